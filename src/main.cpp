@@ -1,0 +1,17 @@
+#include "mainwindow.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QTranslator translator;
+    startUp(translator);
+
+    // Never deleted: the window lives until the process ends.
+    MainWindow *window = new MainWindow;
+    window->show();
+    return application.exec();
+}

@@ -1,0 +1,50 @@
+#include "startup.h"
+
+#include "translationlist.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+
+// A name the factory does not know, or an empty one, leaves the style as it is.
+static void applyStyle(const QString &name)
+{
+    if (QStyle *style = QStyleFactory::create(name))
+        QApplication::setStyle(style);
+}
+
+// The forms are laid out for the Windows dialog font, which they name as
+// "MS Shell Dlg" and which is every window's default there. Linux has no
+// such font: stand in a face of like width at the same size, so that texts
+// fit the fixed geometry they were laid out for.
+static void useDialogFont()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Shell Dlg"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
+}
+
+QString startUp(QTranslator &translator)
+{
+    useDialogFont();
+
+    // There is no Windows version to ask here: Plastique is the default.
+    applyStyle(QStringLiteral("plastique"));
+
+    QSettings settings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa"));
+    const QString styleName = settings.value(QStringLiteral("style")).toString();
+    if (!styleName.isNull())
+        applyStyle(styleName);
+
+    // Read through the text: a number beyond int must not wrap into range.
+    const int language = settings.value(QStringLiteral("lang")).toString().toInt();
+    QFile list(QStringLiteral(":/i18n_paths"));
+    const QString path = zeqa::translationPath(list, language);
+
+    translator.load(path);
+    QCoreApplication::installTranslator(&translator);
+    return path;
+}

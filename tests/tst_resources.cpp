@@ -1,0 +1,86 @@
+#include <QFile>
+#include <QImage>
+#include <QTranslator>
+#include <QtTest>
+
+// Both bundles are compiled in: every picture and translation must open
+// from its resource path, with nothing beside the program.
+class TestResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void icons_data();
+    void icons();
+    void translationList();
+    void translations_data();
+    void translations();
+};
+
+void TestResources::icons_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("logo") << "zeqa.png" << 128;
+    QTest::newRow("small logo") << "zeqa-48x48.png" << 48;
+    for (const char *name :
+         {"filenew.png", "button_ok.png", "txt.png", "html.png", "contents.png", "locale.png",
+          "gohome.png", "fileclose.png", "math_matrix.png", "math_lsub.png", "looknfeel.png",
+          "apply.png", "button_cancel.png", "messagebox_info.png", "messagebox_warning.png",
+          "messagebox_critical.png"})
+        QTest::newRow(name) << QString::fromLatin1(name) << 32;
+}
+
+void TestResources::icons()
+{
+    QFETCH(QString, path);
+    QFETCH(int, size);
+
+    const QImage image(QStringLiteral(":/images/images/") + path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(image.depth(), 32);
+    // A corner is background, so it must be transparent.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+}
+
+void TestResources::translationList()
+{
+    QFile list(QStringLiteral(":/i18n_paths"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), QByteArray("[I18N_PATHS]\n"
+                                        "default\n"
+                                        "i18n/sk/zeqa_sk.qm\n"
+                                        "i18n/cz/zeqa_cz.qm\n"
+                                        "i18n/de/zeqa_de.qm\n"
+                                        "i18n/fr/zeqa_fr.qm\n"
+                                        "i18n/ga/zeqa_ga.qm\n"
+                                        "[END]\n"));
+}
+
+void TestResources::translations_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("exists");
+
+    for (const char *code : {"sk", "cz", "de", "fr", "ga"})
+        QTest::newRow(code) << QStringLiteral(":/i18n/%1/zeqa_%1.qm").arg(QLatin1String(code))
+                            << true;
+    QTest::newRow("Czech has no standard-code folder") << ":/i18n/cs/zeqa_cs.qm" << false;
+    QTest::newRow("English has no file") << ":/default" << false;
+}
+
+void TestResources::translations()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+
+    QCOMPARE(QFile::exists(path), exists);
+    QTranslator translator;
+    QCOMPARE(translator.load(path), exists);
+}
+
+QTEST_MAIN(TestResources)
+#include "tst_resources.moc"

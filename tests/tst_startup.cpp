@@ -1,0 +1,151 @@
+#include "mainwindow.h"
+#include "startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <QtTest>
+
+// Start-up reads the settings file as the user's store holds it, so the
+// cases write that file by hand, nonsense included.
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void settings_data();
+    void settings();
+    void nonsenseSettingsGiveEnglishDefaultWindow();
+    void dialogFontHasALinuxFace();
+
+private:
+    static QString settingsFile();
+    static void writeSettings(const QByteArray &content);
+};
+
+QString TestStartUp::settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tarvinel/Zeqa.conf");
+}
+
+void TestStartUp::writeSettings(const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(settingsFile()).path());
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.flush();
+    // The settings store rereads a file only when its size or time changed.
+    static int written = 0;
+    file.setFileTime(QDateTime::currentDateTime().addSecs(++written),
+                     QFileDevice::FileModificationTime);
+}
+
+void TestStartUp::init()
+{
+    QFile::remove(settingsFile());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+}
+
+void TestStartUp::settings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("path");
+
+    const QString plastique = QStringLiteral("plastique");
+    const QString english = QStringLiteral(":/default");
+
+    QTest::newRow("nothing stored") << QByteArray() << plastique << english;
+    QTest::newRow("known style") << QByteArray("[General]\nstyle=Fusion\n") << "fusion" << english;
+    QTest::newRow("style names ignore case")
+        << QByteArray("[General]\nstyle=MOTIF\n") << "motif" << english;
+    QTest::newRow("empty style") << QByteArray("[General]\nstyle=\n") << plastique << english;
+    QTest::newRow("unknown style") << QByteArray("[General]\nstyle=Aqua\n") << plastique << english;
+    QTest::newRow("style stored as a number")
+        << QByteArray("[General]\nstyle=3\n") << plastique << english;
+    QTest::newRow("style stored as a list")
+        << QByteArray("[General]\nstyle=Fusion, Windows\n") << plastique << english;
+    QTest::newRow("style stored as a byte array")
+        << QByteArray("[General]\nstyle=@ByteArray(\\0\\x1)\n") << plastique << english;
+
+    const char *paths[] = {":/default",
+                           ":/i18n/sk/zeqa_sk.qm",
+                           ":/i18n/cz/zeqa_cz.qm",
+                           ":/i18n/de/zeqa_de.qm",
+                           ":/i18n/fr/zeqa_fr.qm",
+                           ":/i18n/ga/zeqa_ga.qm",
+                           ":/[END]",
+                           ":/"};
+    for (int lang = 0; lang <= 7; ++lang)
+        QTest::addRow("lang %d", lang) << "[General]\nlang=" + QByteArray::number(lang) + "\n"
+                                       << plastique << QString::fromLatin1(paths[lang]);
+    QTest::newRow("lang -1") << QByteArray("[General]\nlang=-1\n") << plastique << QString();
+    QTest::newRow("lang 1000") << QByteArray("[General]\nlang=1000\n") << plastique << ":/";
+    QTest::newRow("lang as the quoted text 3")
+        << QByteArray("[General]\nlang=\"3\"\n") << plastique << ":/i18n/de/zeqa_de.qm";
+    QTest::newRow("lang as the text abc")
+        << QByteArray("[General]\nlang=abc\n") << plastique << english;
+    QTest::newRow("lang beyond int")
+        << QByteArray("[General]\nlang=99999999999999999999\n") << plastique << english;
+    QTest::newRow("lang beyond int, wrapping to 1")
+        << QByteArray("[General]\nlang=4294967297\n") << plastique << english;
+    QTest::newRow("style and lang together")
+        << QByteArray("[General]\nlang=2\nstyle=cde\n") << "cde"
+        << ":/i18n/cz/zeqa_cz.qm";
+}
+
+void TestStartUp::settings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, style);
+    QFETCH(QString, path);
+
+    if (!content.isEmpty())
+        writeSettings(content);
+
+    QTranslator translator;
+    const QString result = startUp(translator);
+    QCOMPARE(result, path);
+    QCOMPARE(result.isNull(), path.isNull());
+    QCOMPARE(QApplication::style()->objectName(), style);
+
+    // The translator is installed whether or not it loaded; only the five
+    // translation paths name a file.
+    const bool names_translation = path.endsWith(QLatin1String(".qm"));
+    QCOMPARE(!translator.filePath().isEmpty(), names_translation);
+    QCOMPARE(QCoreApplication::removeTranslator(&translator), true);
+}
+
+void TestStartUp::nonsenseSettingsGiveEnglishDefaultWindow()
+{
+    writeSettings(QByteArray("\x01\x02garbage\n[[[\nlang\nstyle\n=\xff\xfe\n[General\nlang=x=y\n"));
+    QTranslator translator;
+    QCOMPARE(startUp(translator), QStringLiteral(":/default"));
+    QCOMPARE(QApplication::style()->objectName(), QStringLiteral("plastique"));
+
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Zeqa"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// Without a stand-in, the forms' font falls back to a wider face and the
+// tab titles of the determinant tabs no longer fit.
+void TestStartUp::dialogFontHasALinuxFace()
+{
+    QTranslator translator;
+    startUp(translator);
+    QCOMPARE(QApplication::font().pointSize(), 8);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Shell Dlg"), 11)).family(),
+             QStringLiteral("Liberation Sans"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
