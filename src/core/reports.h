@@ -1,0 +1,26 @@
+#ifndef ZEQA_REPORTS_H
+#define ZEQA_REPORTS_H
+
+#include "equations.h"
+
+class QTextStream;
+
+// The two export formats of each page: an HTML page and a plain-text report,
+// English in every interface language. Each writer writes the whole report
+// into `out`, a stream with default settings, ending its last line with
+// Qt::endl; every number text comes from formatNumber. The results are those
+// of computeLin2x2 and computeLin3x3 for the same system.
+namespace zeqa
+{
+
+void writeLin2x2Html(QTextStream &out, const Lin2x2System &system, const Lin2x2Results &results);
+void writeLin3x3Html(QTextStream &out, const Lin3x3System &system, const Lin3x3Results &results);
+void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &function);
+
+void writeLin2x2Text(QTextStream &out, const Lin2x2System &system, const Lin2x2Results &results);
+void writeLin3x3Text(QTextStream &out, const Lin3x3System &system, const Lin3x3Results &results);
+void writeQuadraticText(QTextStream &out, const QuadraticFunction &function);
+
+} // namespace zeqa
+
+#endif
