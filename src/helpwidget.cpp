@@ -1,0 +1,6 @@
+#include "helpwidget.h"
+
+HelpWidget::HelpWidget()
+{
+    setupUi(this);
+}

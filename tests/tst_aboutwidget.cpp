@@ -1,0 +1,293 @@
+#include "aboutwidget.h"
+#include "windowtexts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QtTest>
+
+#include <memory>
+
+class TestAboutWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void form();
+    void nothingCutOff();
+    void pages_data();
+    void pages();
+    void credits();
+    void qtPageNamesTheRunningQt();
+    void pagesReadOnlySelectableScrolling_data();
+    void pagesReadOnlySelectableScrolling();
+    void textsGoThroughTranslation();
+    void closeHides();
+};
+
+static std::unique_ptr<AboutWidget> openAbout()
+{
+    std::unique_ptr<AboutWidget> window(new AboutWidget);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("about window not exposed");
+    return window;
+}
+
+template <typename T> static T *child(QWidget *window, const QString &name)
+{
+    T *object = window->findChild<T *>(name);
+    if (!object)
+        qFatal("no %s", qPrintable(name));
+    return object;
+}
+
+static QString qtVersionLine()
+{
+    return QStringLiteral("This program uses Qt version %1.").arg(QLatin1String(qVersion()));
+}
+
+void TestAboutWidget::form()
+{
+    const auto window = openAbout();
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->parentWidget(), nullptr);
+    QCOMPARE(window->objectName(), QStringLiteral("AboutWidget"));
+    QCOMPARE(window->size(), QSize(516, 380));
+    QCOMPARE(window->minimumSize(), QSize(516, 380));
+    QCOMPARE(window->maximumSize(), QSize(516, 380));
+    QCOMPARE(window->windowTitle(), QStringLiteral("About Zeqa"));
+    QVERIFY(!window->windowIcon().isNull());
+
+    auto *picture = child<QLabel>(window.get(), "label_zeqa_icon");
+    QCOMPARE(picture->geometry(), QRect(10, 10, 51, 51));
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(48, 48));
+    QVERIFY(picture->text().isEmpty());
+
+    auto *heading = child<QLabel>(window.get(), "label_zeqa");
+    QCOMPARE(heading->geometry(), QRect(70, 20, 431, 31));
+    QCOMPARE(plainText(heading->text()), QStringLiteral("About Zeqa"));
+
+    auto *tabs = child<QTabWidget>(window.get(), "tabWidget");
+    QCOMPARE(tabs->geometry(), QRect(10, 70, 497, 261));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("About"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("About Qt"));
+    QCOMPARE(tabs->widget(0), child<QWidget>(window.get(), "aboutTab"));
+    QCOMPARE(tabs->widget(1), child<QWidget>(window.get(), "aboutQtTab"));
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    auto *close = child<QPushButton>(window.get(), "btnClose");
+    QCOMPARE(close->geometry(), QRect(426, 340, 81, 31));
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QCOMPARE(close->toolTip(), QStringLiteral("Close this window"));
+    QVERIFY(!close->icon().isNull());
+    QCOMPARE(close->iconSize(), QSize(24, 24));
+
+    QCOMPARE(window->metaObject()->methodCount(), window->metaObject()->methodOffset());
+}
+
+void TestAboutWidget::nothingCutOff()
+{
+    const auto window = openAbout();
+    QVERIFY(showsWholeText(child<QPushButton>(window.get(), "btnClose")));
+    auto *heading = child<QLabel>(window.get(), "label_zeqa");
+    QVERIFY(heading->sizeHint().width() <= heading->width());
+    QVERIFY(heading->sizeHint().height() <= heading->height());
+    auto *tabs = child<QTabWidget>(window.get(), "tabWidget");
+    QVERIFY(tabs->tabBar()->sizeHint().width() <= tabs->width());
+}
+
+void TestAboutWidget::pages_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("About") << "aboutTextBrowser"
+                           << "aboutTab"
+                           << "Zeqa"
+                           << QStringList{"Version 4.1.1",
+                                          "Zeqa is a simple application built on Qt and made to "
+                                          "solve mathematical equations.",
+                                          "THIS PROGRAM IS PROVIDED AS IS, WITHOUT WARRANTY OF ANY "
+                                          "KIND, INCLUDING THE WARRANTIES OF DESIGN, "
+                                          "MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE."};
+    QTest::newRow("About Qt") << "textBrowser"
+                              << "aboutQtTab"
+                              << "About Qt"
+                              << QStringList{qtVersionLine(),
+                                             "Qt is a C++ toolkit for cross-platform application "
+                                             "development.",
+                                             "Qt provides single-source portability across "
+                                             "Windows, Mac OS X, Linux and all major commercial "
+                                             "Unix variants. Qt is also available for embedded "
+                                             "devices.",
+                                             "Qt is a product of The Qt Company. See "
+                                             "https://www.qt.io for more information."};
+}
+
+void TestAboutWidget::pages()
+{
+    QFETCH(QString, browser);
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, lines);
+
+    const auto window = openAbout();
+    auto *text = child<QTextBrowser>(window.get(), browser);
+    QCOMPARE(text->parentWidget(), child<QWidget>(window.get(), page));
+    QCOMPARE(text->geometry(), QRect(10, 10, 471, 211));
+
+    const PageStyle style = readPageStyle(*text->document(), 8);
+    QVERIFY2(style.faults.isEmpty(), qPrintable(style.faults.join('\n')));
+    QCOMPARE(style.headings, QStringList{heading});
+    const QStringList shown = text->toPlainText().split('\n');
+    for (const QString &line : lines)
+        QVERIFY2(shown.contains(line), qPrintable(line));
+    // The second line is in italics.
+    const QTextBlock second = text->document()->begin().next();
+    QCOMPARE(second.text(), lines.first());
+    QVERIFY(second.begin().fragment().charFormat().fontItalic());
+}
+
+// The maker's and the author's lines, and nobody else's.
+void TestAboutWidget::credits()
+{
+    const auto window = openAbout();
+    const QTextDocument *page = child<QTextBrowser>(window.get(), "aboutTextBrowser")->document();
+    QStringList credits;
+    QVector<QStringList> italic, bold;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().contains(" by "))
+            continue;
+        credits << block.text();
+        italic.append(QStringList());
+        bold.append(QStringList());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat chars = it.fragment().charFormat();
+            if (chars.fontItalic())
+                italic.last() << it.fragment().text();
+            if (chars.fontWeight() == QFont::Bold)
+                bold.last() << it.fragment().text();
+        }
+    }
+    QCOMPARE(credits, QStringList({"Made by Tarvinel (https://www.example.org)",
+                                   "Written by the Zeqa developers (zeqa@example.org)"}));
+    QCOMPARE(italic[0], QStringList({"Tarvinel", "(https://www.example.org)"}));
+    QCOMPARE(bold[0], QStringList());
+    QCOMPARE(italic[1], QStringList({"(zeqa@example.org)"}));
+    QCOMPARE(bold[1], QStringList({"the Zeqa developers"}));
+}
+
+void TestAboutWidget::qtPageNamesTheRunningQt()
+{
+    const auto window = openAbout();
+    const QString shown = child<QTextBrowser>(window.get(), "textBrowser")->toPlainText();
+    QVERIFY(shown.contains(qtVersionLine()));
+    QVERIFY(!shown.contains("4.1.4"));
+    QVERIFY(!shown.contains("%1"));
+}
+
+void TestAboutWidget::pagesReadOnlySelectableScrolling_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("About") << "aboutTextBrowser" << 0;
+    QTest::newRow("About Qt") << "textBrowser" << 1;
+}
+
+// Every line of a page can be scrolled into view, and the whole page selected.
+void TestAboutWidget::pagesReadOnlySelectableScrolling()
+{
+    QFETCH(QString, browser);
+    QFETCH(int, tab);
+
+    const auto window = openAbout();
+    child<QTabWidget>(window.get(), "tabWidget")->setCurrentIndex(tab);
+    auto *text = child<QTextBrowser>(window.get(), browser);
+    QTRY_VERIFY(text->isVisible());
+
+    QVERIFY(text->isReadOnly());
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    // Selected text can be copied (the X clipboard itself is shared with
+    // other tests running at the same time).
+    QSignalSpy copyAvailable(text, &QTextEdit::copyAvailable);
+    text->selectAll();
+    QCOMPARE(copyAvailable.count(), 1);
+    QCOMPARE(copyAvailable.first().first().toBool(), true);
+    QCOMPARE(text->textCursor().selection().toPlainText(), text->toPlainText());
+
+    const int pageHeight = qCeil(text->document()->size().height());
+    QVERIFY(text->verticalScrollBar()->maximum() >= pageHeight - text->viewport()->height() - 1);
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+}
+
+// Each page is one text, and the Qt page keeps its version placeholder
+// through translation.
+void TestAboutWidget::textsGoThroughTranslation()
+{
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    {
+        AboutWidget untranslated;
+    }
+    QSet<QString> contexts;
+    QStringList sources, pages;
+    for (const Message &message : qAsConst(translator.asked)) {
+        if (message.first.startsWith('Q'))
+            continue; // Qt's own texts
+        contexts << message.first;
+        sources << message.second;
+        if (message.second.startsWith("<html>"))
+            pages << message.second;
+    }
+    QCOMPARE(contexts, QSet<QString>{"AboutWidget"});
+    for (const char *text : {"About Zeqa", "About", "About Qt", "Close this window", "Close"})
+        QVERIFY2(sources.contains(text), text);
+    QCOMPARE(pages.size(), 3); // the heading and the two pages
+    QStringList qtPages;
+    for (const QString &page : pages) {
+        if (plainText(page).contains("Qt version %1."))
+            qtPages << page;
+    }
+    QCOMPARE(qtPages.size(), 1);
+    QVERIFY(!qtPages.first().contains("4.1.4"));
+
+    for (int i = 0; i < pages.size(); ++i)
+        translator.translations[{"AboutWidget", pages[i]}] = QStringLiteral("<p>T%1</p>").arg(i);
+    translator.translations[{"AboutWidget", qtPages.first()}] = "<p>Qt %1 auf Deutsch</p>";
+    translator.translations[{"AboutWidget", "About Qt"}] = QString::fromUtf8("Über Qt");
+
+    AboutWidget translated;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(child<QTextBrowser>(&translated, "textBrowser")->toPlainText(),
+             QStringLiteral("Qt %1 auf Deutsch").arg(QLatin1String(qVersion())));
+    const QSet<QString> others{plainText(child<QLabel>(&translated, "label_zeqa")->text()),
+                               child<QTextBrowser>(&translated, "aboutTextBrowser")->toPlainText()};
+    QCOMPARE(others.size(), 2);
+    for (const QString &text : others)
+        QVERIFY2(QRegularExpression("^T[0-2]$").match(text).hasMatch(), qPrintable(text));
+    QCOMPARE(child<QTabWidget>(&translated, "tabWidget")->tabText(1), QString::fromUtf8("Über Qt"));
+}
+
+void TestAboutWidget::closeHides()
+{
+    QPointer<AboutWidget> window = new AboutWidget;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(child<QPushButton>(window, "btnClose"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    delete window;
+}
+
+QTEST_MAIN(TestAboutWidget)
+#include "tst_aboutwidget.moc"

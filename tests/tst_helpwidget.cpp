@@ -1,0 +1,341 @@
+#include "helpwidget.h"
+#include "windowtexts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QtTest>
+
+#include <memory>
+
+class TestHelpWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void form();
+    void nothingCutOff();
+    void pages_data();
+    void pages();
+    void pagesReadOnlySelectableScrolling_data();
+    void pagesReadOnlySelectableScrolling();
+    void exportingSubheading();
+    void browsersStayLeftToRight();
+    void textsGoThroughTranslation();
+    void closeHides();
+
+private:
+    static void addPageColumns();
+};
+
+static std::unique_ptr<HelpWidget> openHandbook()
+{
+    std::unique_ptr<HelpWidget> window(new HelpWidget);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("handbook not exposed");
+    return window;
+}
+
+template <typename T> static T *child(QWidget *window, const QString &name)
+{
+    T *object = window->findChild<T *>(name);
+    if (!object)
+        qFatal("no %s", qPrintable(name));
+    return object;
+}
+
+static QStringList tabTitles(const QTabWidget *tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+void TestHelpWidget::form()
+{
+    const auto window = openHandbook();
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->parentWidget(), nullptr);
+    QCOMPARE(window->objectName(), QStringLiteral("HelpWidget"));
+    QCOMPARE(window->size(), QSize(516, 400));
+    QCOMPARE(window->minimumSize(), QSize(516, 400));
+    QCOMPARE(window->maximumSize(), QSize(516, 400));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zeqa - Handbook"));
+    QVERIFY(!window->windowIcon().isNull());
+
+    auto *picture = child<QLabel>(window.get(), "label_zeqa_icon");
+    QCOMPARE(picture->geometry(), QRect(10, 10, 41, 41));
+    QVERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(picture->text().isEmpty());
+
+    auto *heading = child<QLabel>(window.get(), "label_zeqa");
+    QCOMPARE(heading->geometry(), QRect(60, 20, 461, 31));
+    QCOMPARE(plainText(heading->text()), QStringLiteral("Zeqa - Handbook"));
+
+    auto *close = child<QPushButton>(window.get(), "btnClose");
+    QCOMPARE(close->geometry(), QRect(426, 359, 81, 31));
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QCOMPARE(close->toolTip(), QStringLiteral("Close this window"));
+    QVERIFY(!close->icon().isNull());
+    QCOMPARE(close->iconSize(), QSize(24, 24));
+
+    auto *tabs = child<QTabWidget>(window.get(), "tabWidget");
+    QCOMPARE(tabs->geometry(), QRect(10, 60, 497, 291));
+    QCOMPARE(tabTitles(tabs),
+             QStringList({"Zeqa menu", "Linear equations", "Quadratic equations", "Exporting"}));
+    QCOMPARE(tabs->currentWidget(), child<QWidget>(window.get(), "mainTab"));
+    auto *linearTabs = child<QTabWidget>(window.get(), "linearTabWidget");
+    QCOMPARE(linearTabs->parentWidget()->objectName(), QStringLiteral("linearTab"));
+    QCOMPARE(linearTabs->geometry(), QRect(0, 0, 491, 264));
+    QCOMPARE(tabTitles(linearTabs), QStringList({"2 by 2 matrix", "3 by 3 matrix"}));
+    QCOMPARE(linearTabs->currentWidget(), child<QWidget>(window.get(), "lin2x2Tab"));
+
+    QCOMPARE(window->metaObject()->methodCount(), window->metaObject()->methodOffset());
+}
+
+void TestHelpWidget::nothingCutOff()
+{
+    const auto window = openHandbook();
+    QVERIFY(showsWholeText(child<QPushButton>(window.get(), "btnClose")));
+    auto *heading = child<QLabel>(window.get(), "label_zeqa");
+    QVERIFY(heading->sizeHint().width() <= window->width() - heading->x());
+    QVERIFY(heading->sizeHint().height() <= heading->height());
+    for (const char *name : {"tabWidget", "linearTabWidget"}) {
+        auto *tabs = child<QTabWidget>(window.get(), name);
+        QVERIFY2(tabs->tabBar()->sizeHint().width() <= tabs->width(), name);
+    }
+}
+
+void TestHelpWidget::addPageColumns()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("tab");
+}
+
+void TestHelpWidget::pages_data()
+{
+    addPageColumns();
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QStringList>("phrases");
+
+    QTest::newRow("Zeqa menu")
+        << "mainTextBrowser"
+        << "mainTab"
+        << "Zeqa menu" << QStringList{"Menu"}
+        << QStringList{"start page",           "linear equations",       "quadratic equations",
+                       "later versions",       "Menu in the File menu",  "already shown",
+                       "\"Linear equations\"", "\"Quadratic equations\""};
+    QTest::newRow("2 by 2 matrix") << "lin2x2TextBrowser"
+                                   << "lin2x2Tab"
+                                   << "2 by 2 matrix" << QStringList{"Input", "Output"}
+                                   << QStringList{"two linear equations with two variables",
+                                                  "\"Linear equations\"",
+                                                  "2 by 2 matrix",
+                                                  "5x - 4y = -3\n",
+                                                  "x + 4y = 6\n",
+                                                  "5   -4   -3\n",
+                                                  "1   4   6\n",
+                                                  "Solve"};
+    QTest::newRow("3 by 3 matrix") << "lin3x3TextBrowser"
+                                   << "lin3x3Tab"
+                                   << "3 by 3 matrix" << QStringList{"Input", "Output"}
+                                   << QStringList{"three linear equations with three variables",
+                                                  "\"Linear equations\"",
+                                                  "is the default",
+                                                  "5x - y + z = 4\n",
+                                                  "2x + y - 3z = 8\n",
+                                                  "x - 2y + 5z = -7\n",
+                                                  "5   -1   1   4\n",
+                                                  "2   1   -3   8\n",
+                                                  "1   -2   5   -7",
+                                                  "Solve",
+                                                  "tabs of the Output section"};
+    QTest::newRow("Quadratic equations")
+        << "quadraticTextBrowser"
+        << "quadraticTab"
+        << "Quadratic equations" << QStringList{"Input", "Output"}
+        << QStringList{"\"Quadratic equation\"", "y = 5xx - 4x\n", "5   -4   0\n", "Solve"};
+    QTest::newRow("Exporting") << "exportingTextBrowser"
+                               << "exportingTab"
+                               << "Exporting" << QStringList{"Exporting", "TXT or HTML?"}
+                               << QStringList{"Export TXT or Export HTML",
+                                              "a name and save",
+                                              "plain text file",
+                                              "web page",
+                                              "web browser",
+                                              "content of the two files is the same"};
+}
+
+void TestHelpWidget::pages()
+{
+    QFETCH(QString, browser);
+    QFETCH(QString, page);
+    QFETCH(QString, tab);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, phrases);
+
+    const auto window = openHandbook();
+    auto *text = child<QTextBrowser>(window.get(), browser);
+    auto *tabPage = child<QWidget>(window.get(), page);
+    QCOMPARE(text->parentWidget(), tabPage);
+    auto *tabs = qobject_cast<QTabWidget *>(tabPage->parentWidget()->parentWidget());
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(tabs->indexOf(tabPage)), tab);
+    QCOMPARE(text->geometry().topLeft(), QPoint(10, 10));
+    QCOMPARE(text->frameShape(), QFrame::StyledPanel);
+    QCOMPARE(text->frameShadow(), QFrame::Sunken);
+
+    const PageStyle style = readPageStyle(*text->document(), 10);
+    QVERIFY2(style.faults.isEmpty(), qPrintable(style.faults.join('\n')));
+    QCOMPARE(style.headings, headings);
+    const QString shown = text->toPlainText();
+    for (const QString &phrase : phrases)
+        QVERIFY2(shown.contains(phrase), qPrintable(phrase));
+}
+
+void TestHelpWidget::pagesReadOnlySelectableScrolling_data()
+{
+    addPageColumns();
+    QTest::newRow("Zeqa menu") << "mainTextBrowser"
+                               << "mainTab"
+                               << "";
+    QTest::newRow("2 by 2 matrix") << "lin2x2TextBrowser"
+                                   << "lin2x2Tab"
+                                   << "linearTab";
+    QTest::newRow("3 by 3 matrix") << "lin3x3TextBrowser"
+                                   << "lin3x3Tab"
+                                   << "linearTab";
+    QTest::newRow("Quadratic equations") << "quadraticTextBrowser"
+                                         << "quadraticTab"
+                                         << "";
+    QTest::newRow("Exporting") << "exportingTextBrowser"
+                               << "exportingTab"
+                               << "";
+}
+
+// Every line of a page can be scrolled into view, and the whole page selected.
+void TestHelpWidget::pagesReadOnlySelectableScrolling()
+{
+    QFETCH(QString, browser);
+    QFETCH(QString, page);
+    QFETCH(QString, tab);
+
+    const auto window = openHandbook();
+    auto *outer = child<QTabWidget>(window.get(), "tabWidget");
+    if (tab.isEmpty()) {
+        outer->setCurrentWidget(child<QWidget>(window.get(), page));
+    } else {
+        outer->setCurrentWidget(child<QWidget>(window.get(), tab));
+        child<QTabWidget>(window.get(), "linearTabWidget")
+            ->setCurrentWidget(child<QWidget>(window.get(), page));
+    }
+    auto *text = child<QTextBrowser>(window.get(), browser);
+    QTRY_VERIFY(text->isVisible());
+
+    QVERIFY(text->isReadOnly());
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    // Selected text can be copied (the X clipboard itself is shared with
+    // other tests running at the same time).
+    QSignalSpy copyAvailable(text, &QTextEdit::copyAvailable);
+    text->selectAll();
+    QCOMPARE(copyAvailable.count(), 1);
+    QCOMPARE(copyAvailable.first().first().toBool(), true);
+    QCOMPARE(text->textCursor().selection().toPlainText(), text->toPlainText());
+
+    const int pageHeight = qCeil(text->document()->size().height());
+    QVERIFY(text->verticalScrollBar()->maximum() >= pageHeight - text->viewport()->height() - 1);
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestHelpWidget::exportingSubheading()
+{
+    const auto window = openHandbook();
+    const QTextDocument *page =
+        child<QTextBrowser>(window.get(), "exportingTextBrowser")->document();
+    const QTextBlock subheading = page->findBlock(page->toPlainText().indexOf("TXT or HTML?"));
+    QStringList bold, plain;
+    for (auto it = subheading.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat chars = it.fragment().charFormat();
+        QCOMPARE(chars.fontPointSize(), 12.0);
+        QVERIFY(chars.fontItalic());
+        (chars.fontWeight() == QFont::Bold ? bold : plain) << it.fragment().text();
+    }
+    QCOMPARE(bold, QStringList({"TXT", "HTML"}));
+    QCOMPARE(plain, QStringList({" or ", "?"}));
+}
+
+void TestHelpWidget::browsersStayLeftToRight()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto window = openHandbook();
+    const Qt::LayoutDirection windowDirection = window->layoutDirection();
+    QStringList rightToLeft;
+    for (const QTextBrowser *browser : window->findChildren<QTextBrowser *>()) {
+        if (browser->layoutDirection() != Qt::LeftToRight)
+            rightToLeft << browser->objectName();
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(windowDirection, Qt::RightToLeft);
+    QCOMPARE(rightToLeft, QStringList());
+}
+
+// Each page is one text: a translation replaces it whole.
+void TestHelpWidget::textsGoThroughTranslation()
+{
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    {
+        HelpWidget untranslated;
+    }
+    QSet<QString> contexts;
+    QStringList sources, pages;
+    for (const Message &message : qAsConst(translator.asked)) {
+        if (message.first.startsWith('Q'))
+            continue; // Qt's own texts
+        contexts << message.first;
+        sources << message.second;
+        if (message.second.startsWith("<html>"))
+            pages << message.second;
+    }
+    QCOMPARE(contexts, QSet<QString>{"HelpWidget"});
+    for (const char *text :
+         {"Zeqa - Handbook", "Close this window", "Close", "Zeqa menu", "Linear equations",
+          "2 by 2 matrix", "3 by 3 matrix", "Quadratic equations", "Exporting"})
+        QVERIFY2(sources.contains(text), text);
+    QCOMPARE(pages.size(), 6); // the heading and the five pages
+    for (int i = 0; i < pages.size(); ++i)
+        translator.translations[{"HelpWidget", pages[i]}] = QStringLiteral("<p>T%1</p>").arg(i);
+    translator.translations[{"HelpWidget", "Exporting"}] = "Export";
+
+    HelpWidget translated;
+    QCoreApplication::removeTranslator(&translator);
+    QSet<QString> shown{plainText(child<QLabel>(&translated, "label_zeqa")->text())};
+    for (const QTextBrowser *browser : translated.findChildren<QTextBrowser *>())
+        shown << browser->toPlainText();
+    QCOMPARE(shown, QSet<QString>({"T0", "T1", "T2", "T3", "T4", "T5"}));
+    QCOMPARE(tabTitles(child<QTabWidget>(&translated, "tabWidget")).last(),
+             QStringLiteral("Export"));
+}
+
+void TestHelpWidget::closeHides()
+{
+    QPointer<HelpWidget> window = new HelpWidget;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(child<QPushButton>(window, "btnClose"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    delete window;
+}
+
+QTEST_MAIN(TestHelpWidget)
+#include "tst_helpwidget.moc"

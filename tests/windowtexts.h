@@ -1,0 +1,112 @@
+#ifndef ZEQA_TESTS_WINDOWTEXTS_H
+#define ZEQA_TESTS_WINDOWTEXTS_H
+
+// Helpers shared by the suites of the handbook, the about window and the
+// language dialog: reading their rich texts and watching translation.
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPair>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTranslator>
+#include <QVector>
+
+using Message = QPair<QString, QString>; // context, source text
+
+// Notes every text the program asks to translate and answers from
+// `translations`; anything else stays untranslated.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QHash<Message, QString> translations;
+    mutable QVector<Message> asked;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const Message message(QString::fromUtf8(context), QString::fromUtf8(source));
+        asked.append(message);
+        return translations.value(message);
+    }
+};
+
+struct PageStyle {
+    QStringList headings; // texts of the 12 pt paragraphs, in order
+    QStringList faults;
+};
+
+// The pages' style: every paragraph without margins or indents, every
+// character in "Sans Serif" at `bodySize` or, in headings, at 12 pt italic
+// with bold words; an empty paragraph before each heading that is not the
+// first paragraph; no links and no images.
+inline PageStyle readPageStyle(const QTextDocument &page, qreal bodySize)
+{
+    PageStyle style;
+    QTextBlock previous;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        const QString where = QStringLiteral("paragraph \"%1\": ").arg(block.text());
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.topMargin() != 0 || format.bottomMargin() != 0 || format.leftMargin() != 0 ||
+            format.rightMargin() != 0 || format.indent() != 0 || format.textIndent() != 0)
+            style.faults << where + QStringLiteral("has margins or indents");
+        bool heading = !block.text().isEmpty();
+        bool hasBold = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat chars = it.fragment().charFormat();
+            const QString piece = QStringLiteral("\"%1\" ").arg(it.fragment().text());
+            if (chars.fontFamily() != QLatin1String("Sans Serif"))
+                style.faults << where + piece + QStringLiteral("in ") + chars.fontFamily();
+            const qreal size = chars.fontPointSize();
+            if (size != bodySize && size != 12)
+                style.faults << where + piece + QStringLiteral("at %1 pt").arg(size);
+            if (size == 12 && !chars.fontItalic())
+                style.faults << where + piece + QStringLiteral("12 pt but not italic");
+            if (chars.isAnchor() || chars.isImageFormat())
+                style.faults << where + piece + QStringLiteral("is a link or an image");
+            heading = heading && size == 12;
+            hasBold = hasBold || chars.fontWeight() == QFont::Bold;
+        }
+        if (heading) {
+            style.headings << block.text();
+            if (!hasBold)
+                style.faults << where + QStringLiteral("heading without bold");
+            if (previous.isValid() && !previous.text().isEmpty())
+                style.faults << where + QStringLiteral("heading without an empty paragraph before");
+        }
+        previous = block;
+    }
+    return style;
+}
+
+inline QString plainText(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+// Whether the button's icon and text fit inside its frame as the style
+// lays them out (the label is drawn centred, the icon 4 pixels before it).
+inline bool showsWholeText(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetrics metrics(button->font());
+    const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return metrics.horizontalAdvance(button->text()) + iconWidth <= contents.width() &&
+           qMax(metrics.height(), button->iconSize().height()) <= contents.height();
+}
+
+#endif
