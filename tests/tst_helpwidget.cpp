@@ -240,19 +240,7 @@ void TestHelpWidget::pagesReadOnlySelectableScrolling()
     auto *text = child<QTextBrowser>(window.get(), browser);
     QTRY_VERIFY(text->isVisible());
 
-    QVERIFY(text->isReadOnly());
-    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
-    // Selected text can be copied (the X clipboard itself is shared with
-    // other tests running at the same time).
-    QSignalSpy copyAvailable(text, &QTextEdit::copyAvailable);
-    text->selectAll();
-    QCOMPARE(copyAvailable.count(), 1);
-    QCOMPARE(copyAvailable.first().first().toBool(), true);
-    QCOMPARE(text->textCursor().selection().toPlainText(), text->toPlainText());
-
-    const int pageHeight = qCeil(text->document()->size().height());
-    QVERIFY(text->verticalScrollBar()->maximum() >= pageHeight - text->viewport()->height() - 1);
-    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    verifyPageReadable(text);
 }
 
 void TestHelpWidget::exportingSubheading()

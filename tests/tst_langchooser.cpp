@@ -1,4 +1,5 @@
 #include "langchooser.h"
+#include "settingsfile.h"
 #include "windowtexts.h"
 
 #include <QComboBox>
@@ -14,30 +15,6 @@
 
 namespace
 {
-
-QString settingsPath()
-{
-    return QSettings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa")).fileName();
-}
-
-// The store as a user editing it by hand would leave it; a null content
-// means no store at all.
-void writeSettingsFile(const QByteArray &content)
-{
-    QFile::remove(settingsPath());
-    if (content.isNull())
-        return;
-    QDir().mkpath(QFileInfo(settingsPath()).path());
-    QFile file(settingsPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(settingsPath()));
-}
-
-QByteArray settingsFile()
-{
-    QFile file(settingsPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray storedLang(const QByteArray &value)
 {
@@ -72,7 +49,7 @@ private:
         if (!box)
             return;
         boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                      box->parentWidget(), settingsFile()});
+                      box->parentWidget(), readSettingsFile()});
         if (QPushButton *button = box->defaultButton())
             button->click();
         else
@@ -237,7 +214,7 @@ void TestLangChooser::preselectsStoredLanguage()
 
     const auto dialog = openDialog();
     QCOMPARE(child<QComboBox>(dialog.get(), "comboBox")->currentIndex(), selected);
-    QCOMPARE(settingsFile(), stored.isNull() ? QByteArray() : stored);
+    QCOMPARE(readSettingsFile(), stored.isNull() ? QByteArray() : stored);
 }
 
 void TestLangChooser::okStoresChoice_data()
@@ -290,7 +267,7 @@ void TestLangChooser::okStoresChoice()
         // Nothing is written before the notice is dismissed.
         QCOMPARE(box.storedMeanwhile, stored.isNull() ? QByteArray() : stored);
     }
-    QCOMPARE(settingsFile(), storedLang(storedAfter));
+    QCOMPARE(readSettingsFile(), storedLang(storedAfter));
     QCOMPARE(QSettings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa")).value("lang").toInt(),
              storedAfter.toInt());
     QVERIFY(!dialog->isVisible());
@@ -323,7 +300,7 @@ void TestLangChooser::cancelStoresNothing()
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(watcher.boxes.isEmpty());
     }
-    QCOMPARE(settingsFile(), storedLang("2"));
+    QCOMPARE(readSettingsFile(), storedLang("2"));
     const auto later = openDialog();
     QCOMPARE(child<QComboBox>(later.get(), "comboBox")->currentIndex(), 2);
 }
@@ -344,7 +321,7 @@ void TestLangChooser::secondDialogComparesWithWhatTheFirstStored()
     secondList->setCurrentIndex(3);
     QTest::mouseClick(child<QPushButton>(second.get(), "btnOK"), Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(settingsFile(), storedLang("3"));
+    QCOMPARE(readSettingsFile(), storedLang("3"));
 
     // And back to the running language: the notice again.
     const auto third = openDialog();
@@ -353,7 +330,7 @@ void TestLangChooser::secondDialogComparesWithWhatTheFirstStored()
     thirdList->setCurrentIndex(0);
     QTest::mouseClick(child<QPushButton>(third.get(), "btnOK"), Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), 2);
-    QCOMPARE(settingsFile(), storedLang("0"));
+    QCOMPARE(readSettingsFile(), storedLang("0"));
 }
 
 QTEST_MAIN(TestLangChooser)

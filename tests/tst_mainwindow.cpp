@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "settingsfile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -312,10 +313,7 @@ void TestMainWindow::choosingStyleStoresAndAppliesIt()
 
     // The settings file on disk holds the last choice.
     QSettings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa")).sync();
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-               QStringLiteral("/Tarvinel/Zeqa.conf"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("style=" + motif->data().toString().toLatin1()));
+    QVERIFY(readSettingsFile().contains("style=" + motif->data().toString().toLatin1()));
 }
 
 void TestMainWindow::uncheckedStyleSignalDoesNothing()

@@ -1,9 +1,7 @@
 #include "mainwindow.h"
+#include "settingsfile.h"
 #include "startup.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -21,34 +19,11 @@ private slots:
     void settings();
     void nonsenseSettingsGiveEnglishDefaultWindow();
     void dialogFontHasALinuxFace();
-
-private:
-    static QString settingsFile();
-    static void writeSettings(const QByteArray &content);
 };
-
-QString TestStartUp::settingsFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Tarvinel/Zeqa.conf");
-}
-
-void TestStartUp::writeSettings(const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(settingsFile()).path());
-    QFile file(settingsFile());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-    file.flush();
-    // The settings store rereads a file only when its size or time changed.
-    static int written = 0;
-    file.setFileTime(QDateTime::currentDateTime().addSecs(++written),
-                     QFileDevice::FileModificationTime);
-}
 
 void TestStartUp::init()
 {
-    QFile::remove(settingsFile());
+    writeSettingsFile(QByteArray());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 }
 
@@ -106,8 +81,7 @@ void TestStartUp::settings()
     QFETCH(QString, style);
     QFETCH(QString, path);
 
-    if (!content.isEmpty())
-        writeSettings(content);
+    writeSettingsFile(content);
 
     QTranslator translator;
     const QString result = startUp(translator);
@@ -124,7 +98,8 @@ void TestStartUp::settings()
 
 void TestStartUp::nonsenseSettingsGiveEnglishDefaultWindow()
 {
-    writeSettings(QByteArray("\x01\x02garbage\n[[[\nlang\nstyle\n=\xff\xfe\n[General\nlang=x=y\n"));
+    writeSettingsFile(
+        QByteArray("\x01\x02garbage\n[[[\nlang\nstyle\n=\xff\xfe\n[General\nlang=x=y\n"));
     QTranslator translator;
     QCOMPARE(startUp(translator), QStringLiteral(":/default"));
     QCOMPARE(QApplication::style()->objectName(), QStringLiteral("plastique"));

@@ -8,14 +8,20 @@
 #include <QHash>
 #include <QPair>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QTranslator>
 #include <QVector>
+#include <QtMath>
 
 using Message = QPair<QString, QString>; // context, source text
 
@@ -107,6 +113,25 @@ inline bool showsWholeText(const QPushButton *button)
     const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
     return metrics.horizontalAdvance(button->text()) + iconWidth <= contents.width() &&
            qMax(metrics.height(), button->iconSize().height()) <= contents.height();
+}
+
+// A page is read-only, its text can be selected and copied, and every line
+// of it can be scrolled into view.
+inline void verifyPageReadable(QTextBrowser *text)
+{
+    QVERIFY(text->isReadOnly());
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    // Selected text can be copied (the X clipboard itself is shared with
+    // other tests running at the same time).
+    QSignalSpy copyAvailable(text, &QTextEdit::copyAvailable);
+    text->selectAll();
+    QCOMPARE(copyAvailable.count(), 1);
+    QCOMPARE(copyAvailable.first().first().toBool(), true);
+    QCOMPARE(text->textCursor().selection().toPlainText(), text->toPlainText());
+
+    const int pageHeight = qCeil(text->document()->size().height());
+    QVERIFY(text->verticalScrollBar()->maximum() >= pageHeight - text->viewport()->height() - 1);
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
 }
 
 #endif

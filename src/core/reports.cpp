@@ -18,6 +18,30 @@ QString num(double value)
     return formatNumber(value);
 }
 
+// The -4·a·c term of the discriminant, by the signs of a and c, then
+// `close` and the line end. Nothing at all when a or c is NaN: the next
+// line then follows on this one.
+void writeFourACTerm(QTextStream &out, const QuadraticFunction &f, const char *close)
+{
+    switch (discriminantForm(f)) {
+    case DiscriminantForm::BothNegative:
+        out << " - 4*(" << num(f.a) << ")*(" << num(f.c) << ")";
+        break;
+    case DiscriminantForm::CNegative:
+        out << " + 4*" << num(f.a) << "*" << num(-f.c);
+        break;
+    case DiscriminantForm::ANegative:
+        out << " + 4*" << num(-f.a) << "*" << num(f.c);
+        break;
+    case DiscriminantForm::NoneNegative:
+        out << " - 4*" << num(f.a) << "*" << num(f.c);
+        break;
+    case DiscriminantForm::Undefined:
+        return;
+    }
+    out << close << Qt::endl;
+}
+
 // A matrix entry of the text report: padded on the left to three
 // characters, never cut.
 struct Width3 {
@@ -252,23 +276,7 @@ void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &f)
         << Qt::endl;
     out << R"html(<td style="font-family: Helvetica,Arial,sans-serif;">)html" << Qt::endl;
     out << num(-f.b) << "&plusmn; &radic;[" << num(f.b * f.b);
-    switch (discriminantForm(f)) {
-    case DiscriminantForm::BothNegative:
-        out << " - 4*(" << num(f.a) << ")*(" << num(f.c) << ")]</td></tr><tr>" << Qt::endl;
-        break;
-    case DiscriminantForm::CNegative:
-        out << " + 4*" << num(f.a) << "*" << num(-f.c) << "]</td></tr><tr>" << Qt::endl;
-        break;
-    case DiscriminantForm::ANegative:
-        out << " + 4*" << num(-f.a) << "*" << num(f.c) << "]</td></tr><tr>" << Qt::endl;
-        break;
-    case DiscriminantForm::NoneNegative:
-        out << " - 4*" << num(f.a) << "*" << num(f.c) << "]</td></tr><tr>" << Qt::endl;
-        break;
-    case DiscriminantForm::Undefined:
-        // The next line follows on this one.
-        break;
-    }
+    writeFourACTerm(out, f, "]</td></tr><tr>");
     out << R"html(<td style="width: 50px; font-family: Helvetica,Arial,sans-serif; font-weight: bold;">)html"
         << Qt::endl;
     out << R"html(<span style="font-weight: normal;">x1,2 =</span></td>)html" << Qt::endl;
@@ -405,23 +413,7 @@ void writeQuadraticText(QTextStream &out, const QuadraticFunction &f)
     out << "\nThe quadratic formula:" << Qt::endl;
     out << " (curly brackets used instead of the square root sign)\n" << Qt::endl;
     out << "       " << num(-f.b) << " +/- {" << num(f.b * f.b);
-    switch (discriminantForm(f)) {
-    case DiscriminantForm::BothNegative:
-        out << " - 4*(" << num(f.a) << ")*(" << num(f.c) << ")}" << Qt::endl;
-        break;
-    case DiscriminantForm::CNegative:
-        out << " + 4*" << num(f.a) << "*" << num(-f.c) << "}" << Qt::endl;
-        break;
-    case DiscriminantForm::ANegative:
-        out << " + 4*" << num(-f.a) << "*" << num(f.c) << "}" << Qt::endl;
-        break;
-    case DiscriminantForm::NoneNegative:
-        out << " - 4*" << num(f.a) << "*" << num(f.c) << "}" << Qt::endl;
-        break;
-    case DiscriminantForm::Undefined:
-        // The fraction bar follows on this line.
-        break;
-    }
+    writeFourACTerm(out, f, "}");
     out << "x1,2 = ------------------------------" << Qt::endl;
     out << "       " << num(f.a + f.a) << Qt::endl;
     out << "\nThe vertex of the parabola: [" << num(values.xv) << ";" << num(values.yv) << "]\n"
