@@ -4,10 +4,20 @@
 #include "helpwidget.h"
 #include "langchooser.h"
 
+#include "equations.h"
+#include "reports.h"
+#include "screentexts.h"
+
 #include <QActionGroup>
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStyleFactory>
+#include <QTextStream>
+
+#include <array>
 
 MainWindow::MainWindow()
 {
@@ -47,13 +57,333 @@ static void focusAndSelect(QLineEdit *input)
     input->selectAll();
 }
 
-void MainWindow::solve() {}
+namespace
+{
 
-void MainWindow::clear() {}
+// The fields that follow a pattern, as tables of the form's members, so that
+// the lookup costs nothing at run time.
+using LineEditField = QLineEdit *Ui_MainWindow::*;
+using TextBrowserField = QTextBrowser *Ui_MainWindow::*;
 
-void MainWindow::exportTXT() {}
+constexpr std::array<LineEditField, 6> lin2x2Inputs{
+    &Ui_MainWindow::lin2x2_inputLineEdit1, &Ui_MainWindow::lin2x2_inputLineEdit2,
+    &Ui_MainWindow::lin2x2_inputLineEdit3, &Ui_MainWindow::lin2x2_inputLineEdit4,
+    &Ui_MainWindow::lin2x2_inputLineEdit5, &Ui_MainWindow::lin2x2_inputLineEdit6};
 
-void MainWindow::exportHTML() {}
+constexpr std::array<LineEditField, 5> lin2x2Outputs{
+    &Ui_MainWindow::lin2x2_outputLineEdit_x, &Ui_MainWindow::lin2x2_outputLineEdit_y,
+    &Ui_MainWindow::lin2x2_outputLineEdit_solution_D,
+    &Ui_MainWindow::lin2x2_outputLineEdit_solution_x,
+    &Ui_MainWindow::lin2x2_outputLineEdit_solution_y};
+
+constexpr std::array<LineEditField, 12> lin3x3Inputs{
+    &Ui_MainWindow::inputLineEdit01, &Ui_MainWindow::inputLineEdit02,
+    &Ui_MainWindow::inputLineEdit03, &Ui_MainWindow::inputLineEdit04,
+    &Ui_MainWindow::inputLineEdit05, &Ui_MainWindow::inputLineEdit06,
+    &Ui_MainWindow::inputLineEdit07, &Ui_MainWindow::inputLineEdit08,
+    &Ui_MainWindow::inputLineEdit09, &Ui_MainWindow::inputLineEdit10,
+    &Ui_MainWindow::inputLineEdit11, &Ui_MainWindow::inputLineEdit12};
+
+constexpr std::array<LineEditField, 3> lin3x3Results{&Ui_MainWindow::outputLineEdit1,
+                                                     &Ui_MainWindow::outputLineEdit2,
+                                                     &Ui_MainWindow::outputLineEdit3};
+
+// Row k holds the cells of the tab of Dk (D0 is D), row by row.
+constexpr std::array<std::array<LineEditField, 9>, 4> determinantCells{{
+    {&Ui_MainWindow::lin3x3_outputLineEdit_D0_1, &Ui_MainWindow::lin3x3_outputLineEdit_D0_2,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D0_3, &Ui_MainWindow::lin3x3_outputLineEdit_D0_4,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D0_5, &Ui_MainWindow::lin3x3_outputLineEdit_D0_6,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D0_7, &Ui_MainWindow::lin3x3_outputLineEdit_D0_8,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D0_9},
+    {&Ui_MainWindow::lin3x3_outputLineEdit_D1_1, &Ui_MainWindow::lin3x3_outputLineEdit_D1_2,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D1_3, &Ui_MainWindow::lin3x3_outputLineEdit_D1_4,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D1_5, &Ui_MainWindow::lin3x3_outputLineEdit_D1_6,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D1_7, &Ui_MainWindow::lin3x3_outputLineEdit_D1_8,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D1_9},
+    {&Ui_MainWindow::lin3x3_outputLineEdit_D2_1, &Ui_MainWindow::lin3x3_outputLineEdit_D2_2,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D2_3, &Ui_MainWindow::lin3x3_outputLineEdit_D2_4,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D2_5, &Ui_MainWindow::lin3x3_outputLineEdit_D2_6,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D2_7, &Ui_MainWindow::lin3x3_outputLineEdit_D2_8,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D2_9},
+    {&Ui_MainWindow::lin3x3_outputLineEdit_D3_1, &Ui_MainWindow::lin3x3_outputLineEdit_D3_2,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D3_3, &Ui_MainWindow::lin3x3_outputLineEdit_D3_4,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D3_5, &Ui_MainWindow::lin3x3_outputLineEdit_D3_6,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D3_7, &Ui_MainWindow::lin3x3_outputLineEdit_D3_8,
+     &Ui_MainWindow::lin3x3_outputLineEdit_D3_9},
+}};
+
+constexpr std::array<TextBrowserField, 4> determinantExpansions{
+    &Ui_MainWindow::lin3x3_outputTextBrowser_D0, &Ui_MainWindow::lin3x3_outputTextBrowser_D1,
+    &Ui_MainWindow::lin3x3_outputTextBrowser_D2, &Ui_MainWindow::lin3x3_outputTextBrowser_D3};
+
+constexpr std::array<LineEditField, 3> lin3x3Quotients{
+    &Ui_MainWindow::lin3x3_outputLineEdit_solution_1,
+    &Ui_MainWindow::lin3x3_outputLineEdit_solution_2,
+    &Ui_MainWindow::lin3x3_outputLineEdit_solution_3};
+
+constexpr std::array<LineEditField, 3> quadraticInputs{&Ui_MainWindow::qe_inputLineEdit1,
+                                                       &Ui_MainWindow::qe_inputLineEdit2,
+                                                       &Ui_MainWindow::qe_inputLineEdit3};
+
+constexpr std::array<LineEditField, 8> quadraticOutputs{
+    &Ui_MainWindow::qe_outputLineEdit_formula1_1,
+    &Ui_MainWindow::qe_outputLineEdit_formula1_2,
+    &Ui_MainWindow::qe_outputLineEdit_formula2,
+    &Ui_MainWindow::qe_outputLineEdit_vertex,
+    &Ui_MainWindow::qe_outputLineEdit_interval_falling,
+    &Ui_MainWindow::qe_outputLineEdit_interval_rising,
+    &Ui_MainWindow::qe_outputLineEdit_root1,
+    &Ui_MainWindow::qe_outputLineEdit_root2};
+
+template <std::size_t N>
+std::array<QString, N> textsOf(const Ui_MainWindow &form,
+                               const std::array<LineEditField, N> &fields)
+{
+    std::array<QString, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = (form.*fields[i])->text();
+    return texts;
+}
+
+void showOutput(QLineEdit *output, const QString &text)
+{
+    output->setText(text);
+    output->setEnabled(true);
+}
+
+void emptyOutput(QLineEdit *output)
+{
+    output->setText(QString());
+    output->setEnabled(false);
+}
+
+template <std::size_t N>
+void emptyOutputs(const Ui_MainWindow &form, const std::array<LineEditField, N> &fields)
+{
+    for (LineEditField field : fields)
+        emptyOutput(form.*field);
+}
+
+} // namespace
+
+// What tells Export HTML from Export TXT. The dialog texts are never
+// translated; the caption, translated, is also the failure box's title.
+struct MainWindow::ExportCommand {
+    const char *caption;
+    const char *proposedName;
+    const char *filter;
+    void (*writeLin2x2)(QTextStream &, const zeqa::Lin2x2System &, const zeqa::Lin2x2Results &);
+    void (*writeLin3x3)(QTextStream &, const zeqa::Lin3x3System &, const zeqa::Lin3x3Results &);
+    void (*writeQuadratic)(QTextStream &, const zeqa::QuadraticFunction &);
+};
+
+MainWindow::Page MainWindow::pageOnScreen() const
+{
+    switch (stackedWidget->currentIndex()) {
+    case 1:
+        switch (linear_stackedWidget->currentIndex()) {
+        case 0:
+            return Page::Lin2x2;
+        case 1:
+            return Page::Lin3x3;
+        }
+        return Page::None;
+    case 2:
+        return Page::Quadratic;
+    }
+    return Page::None;
+}
+
+void MainWindow::solve()
+{
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    switch (pageOnScreen()) {
+    case Page::Lin2x2:
+        solveLin2x2Page();
+        break;
+    case Page::Lin3x3:
+        solveLin3x3Page();
+        break;
+    case Page::Quadratic:
+        solveQuadraticPage();
+        break;
+    case Page::None:
+        break;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::solveLin2x2Page()
+{
+    const zeqa::Lin2x2Texts texts =
+        zeqa::solveLin2x2(zeqa::readLin2x2System(textsOf(*this, lin2x2Inputs)));
+    showOutput(lin2x2_outputLineEdit_x, texts.x);
+    showOutput(lin2x2_outputLineEdit_y, texts.y);
+    showOutput(lin2x2_outputLineEdit_solution_D, texts.workingD);
+    showOutput(lin2x2_outputLineEdit_solution_x, texts.workingX);
+    showOutput(lin2x2_outputLineEdit_solution_y, texts.workingY);
+}
+
+void MainWindow::solveLin3x3Page()
+{
+    const zeqa::Lin3x3Texts texts =
+        zeqa::solveLin3x3(zeqa::readLin3x3System(textsOf(*this, lin3x3Inputs)));
+    showOutput(outputLineEdit1, texts.resultX);
+    showOutput(outputLineEdit2, texts.resultY);
+    showOutput(outputLineEdit3, texts.resultZ);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const zeqa::DeterminantTexts &determinant = texts.determinants[k];
+        for (std::size_t n = 0; n < 9; ++n)
+            showOutput(this->*determinantCells[k][n], determinant.cells[n]);
+        QTextBrowser *expansion = this->*determinantExpansions[k];
+        expansion->setEnabled(true);
+        expansion->setPlainText(determinant.expansion);
+    }
+    showOutput(lin3x3_outputLineEdit_solution_1, texts.quotientX);
+    showOutput(lin3x3_outputLineEdit_solution_2, texts.quotientY);
+    showOutput(lin3x3_outputLineEdit_solution_3, texts.quotientZ);
+}
+
+void MainWindow::solveQuadraticPage()
+{
+    const zeqa::QuadraticTexts texts =
+        zeqa::solveQuadratic(zeqa::readQuadraticFunction(textsOf(*this, quadraticInputs)));
+    showOutput(qe_outputLineEdit_formula1_1, texts.minusB);
+    showOutput(qe_outputLineEdit_formula1_2, texts.discriminant);
+    showOutput(qe_outputLineEdit_formula2, texts.twoA);
+    showOutput(qe_outputLineEdit_vertex, texts.vertex);
+    showOutput(qe_outputLineEdit_interval_falling, texts.intervalFalling);
+    showOutput(qe_outputLineEdit_interval_rising, texts.intervalRising);
+    showOutput(qe_outputLineEdit_root1, texts.root1);
+    showOutput(qe_outputLineEdit_root2, texts.root2);
+}
+
+void MainWindow::clear()
+{
+    switch (pageOnScreen()) {
+    case Page::Lin2x2:
+        clearLin2x2Page();
+        break;
+    case Page::Lin3x3:
+        clearLin3x3Page();
+        break;
+    case Page::Quadratic:
+        clearQuadraticPage();
+        break;
+    case Page::None:
+        break;
+    }
+}
+
+void MainWindow::clearLin2x2Page()
+{
+    for (LineEditField input : lin2x2Inputs)
+        (this->*input)->setText(QString());
+    emptyOutputs(*this, lin2x2Outputs);
+    focusAndSelect(lin2x2_inputLineEdit1);
+}
+
+void MainWindow::clearLin3x3Page()
+{
+    for (LineEditField input : lin3x3Inputs)
+        (this->*input)->setText(QStringLiteral("0"));
+    emptyOutputs(*this, lin3x3Results);
+    for (std::size_t k = 0; k < 4; ++k) {
+        emptyOutputs(*this, determinantCells[k]);
+        QTextBrowser *expansion = this->*determinantExpansions[k];
+        expansion->setPlainText(QString());
+        expansion->setEnabled(false);
+    }
+    emptyOutputs(*this, lin3x3Quotients);
+    focusAndSelect(inputLineEdit01);
+}
+
+void MainWindow::clearQuadraticPage()
+{
+    for (LineEditField input : quadraticInputs)
+        (this->*input)->setText(QString());
+    emptyOutputs(*this, quadraticOutputs);
+    focusAndSelect(qe_inputLineEdit1);
+}
+
+void MainWindow::exportTXT()
+{
+    static constexpr ExportCommand command{QT_TRANSLATE_NOOP("MainWindow", "Export TXT"),
+                                           "untitled.txt",
+                                           "Text documents (*.txt)",
+                                           zeqa::writeLin2x2Text,
+                                           zeqa::writeLin3x3Text,
+                                           zeqa::writeQuadraticText};
+    exportReport(command);
+}
+
+void MainWindow::exportHTML()
+{
+    static constexpr ExportCommand command{QT_TRANSLATE_NOOP("MainWindow", "Export HTML"),
+                                           "untitled.html",
+                                           "HTML documents (*.html *.htm)",
+                                           zeqa::writeLin2x2Html,
+                                           zeqa::writeLin3x3Html,
+                                           zeqa::writeQuadraticHtml};
+    exportReport(command);
+}
+
+// The file is written beside the old one and replaces it only when the whole
+// report got there, so a failed export leaves the old file as it was.
+void MainWindow::exportReport(const ExportCommand &command)
+{
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QString::fromLatin1(command.caption), QString::fromLatin1(command.proposedName),
+        QString::fromLatin1(command.filter));
+    if (fileName.isNull())
+        return;
+
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const Page page = pageOnScreen();
+    if (page == Page::None) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    QSaveFile file(fileName);
+    bool written = false;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTextStream out(&file);
+        writeReport(out, page, command);
+        // Every report ends with endl, which flushes, so the stream's status
+        // is final here. A short write leaves the file without a reason; the
+        // file's own flush of what is left brings it out (a full disk, a size
+        // limit).
+        written = file.flush() && out.status() == QTextStream::Ok && file.commit();
+    }
+    QApplication::restoreOverrideCursor();
+
+    if (written)
+        QMessageBox::information(this, tr("Done"), tr("File exported successfully."));
+    else
+        QMessageBox::critical(this, tr(command.caption),
+                              tr("Cannot write file %1:\n%2.").arg(fileName, file.errorString()));
+}
+
+void MainWindow::writeReport(QTextStream &out, Page page, const ExportCommand &command) const
+{
+    switch (page) {
+    case Page::Lin2x2: {
+        const zeqa::Lin2x2System system = zeqa::readLin2x2System(textsOf(*this, lin2x2Inputs));
+        command.writeLin2x2(out, system, zeqa::computeLin2x2(system));
+        break;
+    }
+    case Page::Lin3x3: {
+        const zeqa::Lin3x3System system = zeqa::readLin3x3System(textsOf(*this, lin3x3Inputs));
+        command.writeLin3x3(out, system, zeqa::computeLin3x3(system));
+        break;
+    }
+    case Page::Quadratic:
+        command.writeQuadratic(out, zeqa::readQuadraticFunction(textsOf(*this, quadraticInputs)));
+        break;
+    case Page::None:
+        break;
+    }
+}
 
 void MainWindow::help()
 {

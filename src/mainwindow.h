@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class QActionGroup;
+class QTextStream;
 
 // The one main window: the start page, the linear-systems page and the
 // quadratic page, with the commands that work on them.
@@ -32,8 +33,21 @@ private slots:
     void changeStyle(bool checked);
 
 private:
+    // The pages Solve, Clear and the exports work on; None is any other page.
+    enum class Page { None, Lin2x2, Lin3x3, Quadratic };
+    struct ExportCommand;
+
     void setUpStyleMenu();
     void setPageActionsEnabled(bool enabled);
+    Page pageOnScreen() const;
+    void solveLin2x2Page();
+    void solveLin3x3Page();
+    void solveQuadraticPage();
+    void clearLin2x2Page();
+    void clearLin3x3Page();
+    void clearQuadraticPage();
+    void exportReport(const ExportCommand &command);
+    void writeReport(QTextStream &out, Page page, const ExportCommand &command) const;
 
     QActionGroup *styleGroup;
 };

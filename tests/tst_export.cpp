@@ -1,0 +1,863 @@
+#include "mainwindow.h"
+
+#include "equations.h"
+#include "reports.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+namespace
+{
+
+// What a modal window showed when it came up.
+struct Shown {
+    QString kind; // class name
+    QString title;
+    QString text; // a box's text; a file dialog's proposed file name
+    QStringList filters;
+    int icon = QMessageBox::NoIcon;
+    bool parentIsMainWindow = false;
+    int cursor = -1; // shape of the override cursor on top, -1 for none
+
+    QJsonObject toJson() const
+    {
+        return {{"kind", kind},    {"title", title},
+                {"text", text},    {"filters", QJsonArray::fromStringList(filters)},
+                {"icon", icon},    {"parentIsMainWindow", parentIsMainWindow},
+                {"cursor", cursor}};
+    }
+    static Shown fromJson(const QJsonObject &json)
+    {
+        Shown shown;
+        shown.kind = json.value("kind").toString();
+        shown.title = json.value("title").toString();
+        shown.text = json.value("text").toString();
+        for (const QJsonValue &filter : json.value("filters").toArray())
+            shown.filters << filter.toString();
+        shown.icon = json.value("icon").toInt();
+        shown.parentIsMainWindow = json.value("parentIsMainWindow").toBool();
+        shown.cursor = json.value("cursor").toInt();
+        return shown;
+    }
+};
+
+using Answer = std::function<void(QWidget *)>;
+
+void closeModal(QWidget *modal)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->done(QDialog::Rejected);
+    else
+        modal->close();
+}
+
+// Types the full path into Qt's own save dialog and accepts it.
+Answer saveAs(const QString &path)
+{
+    return [path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        auto *name = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!dialog || !name)
+            return closeModal(modal);
+        name->setText(path);
+        static_cast<QDialog *>(dialog)->accept(); // protected in QFileDialog
+    };
+}
+
+Answer cancel()
+{
+    return closeModal;
+}
+
+// Presses a box's button; the dialog's question whether to replace a file
+// is answered with Yes, the command's own boxes with OK.
+Answer press(QMessageBox::StandardButton which)
+{
+    return [which](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box || !box->button(which))
+            return closeModal(modal);
+        box->button(which)->click();
+    };
+}
+
+// Answers the modal windows of one command in turn and notes what each
+// showed. A window with no answer left is noted and closed, so that a
+// missing or extra window fails the test instead of hanging it.
+class ModalAnswers : public QObject
+{
+public:
+    ModalAnswers(QWidget *mainWindow, QList<Answer> answers)
+        : mainWindow(mainWindow), answers(std::move(answers))
+    {
+        poll();
+    }
+
+    QList<Shown> shown;
+
+private:
+    // A fresh single shot each time, so that polling goes on inside the
+    // event loop of a box that an answer opens.
+    void poll()
+    {
+        QTimer::singleShot(10, this, [this] { poll(); });
+        // Answered once on screen: a window closed before it is mapped
+        // upsets the X server's focus handling.
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->windowHandle() || !modal->windowHandle()->isExposed())
+            return;
+        shown << describe(modal);
+        if (answers.isEmpty())
+            closeModal(modal);
+        else
+            answers.takeFirst()(modal);
+    }
+
+    Shown describe(QWidget *modal) const
+    {
+        Shown seen;
+        seen.kind = QString::fromLatin1(modal->metaObject()->className());
+        seen.title = modal->windowTitle();
+        seen.parentIsMainWindow = modal->parentWidget() == mainWindow;
+        if (const QCursor *cursor = QApplication::overrideCursor())
+            seen.cursor = cursor->shape();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen.text = box->text();
+            seen.icon = box->icon();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                seen.text = name->text();
+            seen.filters = dialog->nameFilters();
+        }
+        return seen;
+    }
+
+    QWidget *mainWindow;
+    QList<Answer> answers;
+};
+
+// A few texts of the main window in another language; the rest untranslated.
+class TestTranslator : public QTranslator
+{
+public:
+    QHash<QString, QString> texts;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0)
+            return QString();
+        return texts.value(QString::fromUtf8(source));
+    }
+};
+
+// The page of a report and the texts typed into its inputs.
+enum class Page { Lin2x2, Lin3x3, Quadratic };
+
+QStringList inputNames(Page page)
+{
+    QStringList names;
+    switch (page) {
+    case Page::Lin2x2:
+        for (int i = 1; i <= 6; ++i)
+            names << QStringLiteral("lin2x2_inputLineEdit%1").arg(i);
+        break;
+    case Page::Lin3x3:
+        for (int i = 1; i <= 12; ++i)
+            names << QStringLiteral("inputLineEdit%1").arg(i, 2, 10, QLatin1Char('0'));
+        break;
+    case Page::Quadratic:
+        for (int i = 1; i <= 3; ++i)
+            names << QStringLiteral("qe_inputLineEdit%1").arg(i);
+        break;
+    }
+    return names;
+}
+
+template <std::size_t N> std::array<QString, N> toArray(const QStringList &texts)
+{
+    std::array<QString, N> array;
+    for (std::size_t i = 0; i < N; ++i)
+        array[i] = texts.value(int(i));
+    return array;
+}
+
+// The report the core writes for these inputs, in the order the page reads
+// them.
+QByteArray expectedReport(bool html, Page page, const QStringList &inputs)
+{
+    QString report;
+    QTextStream out(&report);
+    switch (page) {
+    case Page::Lin2x2: {
+        const auto system = zeqa::readLin2x2System(toArray<6>(inputs));
+        (html ? zeqa::writeLin2x2Html : zeqa::writeLin2x2Text)(out, system,
+                                                               zeqa::computeLin2x2(system));
+        break;
+    }
+    case Page::Lin3x3: {
+        const auto system = zeqa::readLin3x3System(toArray<12>(inputs));
+        (html ? zeqa::writeLin3x3Html : zeqa::writeLin3x3Text)(out, system,
+                                                               zeqa::computeLin3x3(system));
+        break;
+    }
+    case Page::Quadratic:
+        (html ? zeqa::writeQuadraticHtml
+              : zeqa::writeQuadraticText)(out, zeqa::readQuadraticFunction(toArray<3>(inputs)));
+        break;
+    }
+    return report.toUtf8();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot read ") + path.toUtf8() + '>';
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+}
+
+const QString successText = QStringLiteral("File exported successfully.");
+
+// Opens the page through the start page's buttons.
+void openPage(MainWindow *window, Page page)
+{
+    window->findChild<QAction *>(QStringLiteral("actionMenu"))->trigger();
+    if (page == Page::Quadratic) {
+        QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("tbtnQuadratic")),
+                          Qt::LeftButton);
+        return;
+    }
+    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("tbtnLinear")), Qt::LeftButton);
+    window
+        ->findChild<QRadioButton *>(page == Page::Lin2x2 ? QStringLiteral("matrix2x2_radioButton")
+                                                         : QStringLiteral("matrix3x3_radioButton"))
+        ->click();
+}
+
+const char *actionName(bool html)
+{
+    return html ? "actionExportHTML" : "actionExportTXT";
+}
+
+// Runs one export in a process whose files may not grow beyond `limit`
+// bytes, and prints what the modal windows showed. The parent test checks
+// the file.
+int exportUnderSizeLimit(int argc, char **argv, const QString &target, bool html)
+{
+    const rlim_t limit = 512;
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+        return 2;
+    QApplication app(argc, argv);
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 3;
+    openPage(&window, Page::Lin3x3);
+    ModalAnswers answers(&window,
+                         {saveAs(target), press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    window.findChild<QAction *>(QLatin1String(actionName(html)))->trigger();
+    QJsonArray shown;
+    for (const Shown &seen : answers.shown)
+        shown.append(seen.toJson());
+    QTextStream(stdout) << QJsonDocument(shown).toJson(QJsonDocument::Compact) << Qt::endl;
+    return 0;
+}
+
+const char childTargetVariable[] = "ZEQA_TEST_EXPORT_TARGET";
+const char childFormatVariable[] = "ZEQA_TEST_EXPORT_HTML";
+
+// A small tmpfs of the test's own, to fill up or to remount read-only once
+// filled; unmounted at the end whatever happens.
+class ScratchMount
+{
+public:
+    ScratchMount(const QString &path, const char *size)
+        : path(QFile::encodeName(path)), options(QByteArray("size=") + size)
+    {
+        mounted = ::mount("tmpfs", this->path.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~ScratchMount()
+    {
+        if (mounted)
+            ::umount2(path.constData(), MNT_DETACH);
+    }
+    bool isMounted() const { return mounted; }
+    bool makeReadOnly()
+    {
+        return ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                       options.constData()) == 0;
+    }
+
+private:
+    QByteArray path;
+    QByteArray options;
+    bool mounted = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Page)
+
+// Export HTML and Export TXT through the real window, Qt's own save dialog
+// and the real message boxes.
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void writesThePageOnScreen_data();
+    void writesThePageOnScreen();
+    void reportFollowsTheInputs();
+    void cancelChangesNothing_data();
+    void cancelChangesNothing();
+    void startPageWritesNothing_data();
+    void startPageWritesNothing();
+    void replacesAnExistingFileWhole_data();
+    void replacesAnExistingFileWhole();
+    void failedOpenLeavesFilesAlone_data();
+    void failedOpenLeavesFilesAlone();
+    void readOnlyTargetIsLeftAlone_data();
+    void readOnlyTargetIsLeftAlone();
+    void failedWriteKeepsThePreviousFile_data();
+    void failedWriteKeepsThePreviousFile();
+    void fullDiskKeepsThePreviousFile_data();
+    void fullDiskKeepsThePreviousFile();
+    void waitCursorIsTakenDownOnce_data();
+    void waitCursorIsTakenDownOnce();
+    void boxesFollowTheTranslation();
+
+private:
+    // Text and enabled state of every named field, with the pages, tab and
+    // actions: all that an export must leave alone.
+    using ScreenState = QMap<QString, QPair<QString, bool>>;
+    ScreenState screenState() const;
+    void typeInputs(Page page, const QStringList &texts);
+    QList<Shown> run(const char *command, const QList<Answer> &answers);
+    void verifyFileDialog(const Shown &shown, bool html);
+    void verifyFailureBox(const Shown &shown, bool html, const QString &path,
+                          const QString &reason = QString());
+    QStringList scratchFiles() const { return QDir(scratch->path()).entryList(QDir::Files); }
+    QString scratchPath(const QString &name) const { return scratch->filePath(name); }
+
+    MainWindow *window = nullptr;
+    QTemporaryDir *scratch = nullptr;
+};
+
+void TestExport::init()
+{
+    scratch = new QTemporaryDir;
+    QVERIFY(scratch->isValid());
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestExport::cleanup()
+{
+    delete window;
+    window = nullptr;
+    delete scratch;
+    scratch = nullptr;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+TestExport::ScreenState TestExport::screenState() const
+{
+    ScreenState state;
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        if (!edit->objectName().isEmpty())
+            state.insert(edit->objectName(), {edit->text(), edit->isEnabled()});
+    for (const QTextBrowser *browser : window->findChildren<QTextBrowser *>())
+        state.insert(browser->objectName(), {browser->toPlainText(), browser->isEnabled()});
+    for (const QStackedWidget *stack : window->findChildren<QStackedWidget *>())
+        state.insert(stack->objectName(), {QString::number(stack->currentIndex()), true});
+    for (const QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        state.insert(tabs->objectName(), {QString::number(tabs->currentIndex()), true});
+    for (const QAction *action : window->findChildren<QAction *>())
+        if (!action->objectName().isEmpty())
+            state.insert(action->objectName(), {action->text(), action->isEnabled()});
+    return state;
+}
+
+void TestExport::typeInputs(Page page, const QStringList &texts)
+{
+    const QStringList names = inputNames(page);
+    for (int i = 0; i < names.size(); ++i) {
+        auto *edit = window->findChild<QLineEdit *>(names[i]);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, texts[i]);
+    }
+}
+
+// Triggers the action, or calls the slot where the action is disabled.
+QList<Shown> TestExport::run(const char *command, const QList<Answer> &answers)
+{
+    ModalAnswers modals(window, answers);
+    QAction *action = window->findChild<QAction *>(QLatin1String(command));
+    if (action && action->isEnabled())
+        action->trigger();
+    else
+        QMetaObject::invokeMethod(window, command);
+    return modals.shown;
+}
+
+void TestExport::verifyFileDialog(const Shown &shown, bool html)
+{
+    QCOMPARE(shown.kind, QStringLiteral("QFileDialog"));
+    QCOMPARE(shown.title, html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT"));
+    QCOMPARE(shown.text, html ? QStringLiteral("untitled.html") : QStringLiteral("untitled.txt"));
+    QCOMPARE(shown.filters, QStringList(html ? QStringLiteral("HTML documents (*.html *.htm)")
+                                             : QStringLiteral("Text documents (*.txt)")));
+    QVERIFY(shown.parentIsMainWindow);
+    QCOMPARE(shown.cursor, -1);
+}
+
+// The reason is the file layer's; where the test knows the cause, it knows
+// the words too.
+void TestExport::verifyFailureBox(const Shown &shown, bool html, const QString &path,
+                                  const QString &reason)
+{
+    QCOMPARE(shown.kind, QStringLiteral("QMessageBox"));
+    QCOMPARE(shown.icon, int(QMessageBox::Critical));
+    QCOMPARE(shown.title, html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT"));
+    const QString start = QStringLiteral("Cannot write file ") + path + QStringLiteral(":\n");
+    if (reason.isEmpty())
+        QVERIFY2(shown.text.startsWith(start) && shown.text.endsWith(QLatin1Char('.')) &&
+                     shown.text.size() > start.size() + 1,
+                 qPrintable(shown.text));
+    else
+        QCOMPARE(shown.text, start + reason + QLatin1Char('.'));
+    QVERIFY(shown.parentIsMainWindow);
+    QCOMPARE(shown.cursor, -1);
+}
+
+void TestExport::writesThePageOnScreen_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("shows");
+
+    const QStringList lin2x2{"1", "1", "2", "1", "-1", "0"};
+    const QStringList lin3x3{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"};
+    const QStringList quadratic{"1", "-3", "2"};
+    QTest::newRow("HTML, 2x2") << true << Page::Lin2x2 << lin2x2 << "report.html"
+                               << QByteArray("(2)*(-1) - (0)*(1)");
+    QTest::newRow("HTML, 3x3") << true << Page::Lin3x3 << lin3x3 << "report.htm"
+                               << QByteArray("-11");
+    QTest::newRow("HTML, quadratic")
+        << true << Page::Quadratic << quadratic << "report.html" << QByteArray("1.5");
+    QTest::newRow("TXT, 2x2") << false << Page::Lin2x2 << lin2x2 << "report.txt"
+                              << QByteArray("(2)*(-1) - (0)*(1)");
+    QTest::newRow("TXT, 3x3") << false << Page::Lin3x3 << lin3x3 << "report.txt"
+                              << QByteArray("-11");
+    QTest::newRow("TXT, quadratic")
+        << false << Page::Quadratic << quadratic << "report.txt" << QByteArray("1.5");
+    QTest::newRow("TXT, 3x3 as after start, name without extension")
+        << false << Page::Lin3x3
+        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"} << "report"
+        << QByteArray("0");
+}
+
+// No Solve first: the report comes from the inputs alone, and the screen
+// stays as it was.
+void TestExport::writesThePageOnScreen()
+{
+    QFETCH(bool, html);
+    QFETCH(Page, page);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, shows);
+
+    openPage(window, page);
+    typeInputs(page, inputs);
+    const ScreenState before = screenState();
+    const QString path = scratchPath(fileName);
+
+    const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 2);
+    verifyFileDialog(shown[0], html);
+    QCOMPARE(shown[1].kind, QStringLiteral("QMessageBox"));
+    QCOMPARE(shown[1].icon, int(QMessageBox::Information));
+    QCOMPARE(shown[1].title, QStringLiteral("Done"));
+    QCOMPARE(shown[1].text, successText);
+    QVERIFY(shown[1].parentIsMainWindow);
+    QCOMPARE(shown[1].cursor, -1);
+    QVERIFY(!QApplication::overrideCursor());
+
+    QCOMPARE(scratchFiles(), QStringList(fileName));
+    const QByteArray report = readFile(path);
+    QCOMPARE(report, expectedReport(html, page, inputs));
+    QVERIFY(report.contains(shows));
+    QCOMPARE(report.startsWith("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"),
+             html);
+    QVERIFY(report.endsWith(html ? "Output created by Zeqa version 4.1.1</span></body></html>\n"
+                                 : "Output created by Zeqa version 4.1.1\n"));
+    for (const char byte : report)
+        QVERIFY2(byte == '\n' || uchar(byte) >= 0x20, qPrintable(QString::number(uchar(byte))));
+    QCOMPARE(screenState(), before);
+}
+
+// After a Solve the inputs change; the report follows them while the
+// screen keeps the earlier results.
+void TestExport::reportFollowsTheInputs()
+{
+    openPage(window, Page::Lin2x2);
+    typeInputs(Page::Lin2x2, {"1", "1", "2", "1", "-1", "0"});
+    window->findChild<QAction *>(QStringLiteral("actionSolve"))->trigger();
+    const QStringList changed{"1", "1", "2", "1", "-1", "4"};
+    typeInputs(Page::Lin2x2, changed);
+    const ScreenState before = screenState();
+    QCOMPARE(before.value(QStringLiteral("lin2x2_outputLineEdit_x")).first, QStringLiteral("1"));
+
+    for (const bool html : {true, false}) {
+        const QString path = scratchPath(html ? QStringLiteral("a.html") : QStringLiteral("a.txt"));
+        const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1].text, successText);
+        QCOMPARE(readFile(path), expectedReport(html, Page::Lin2x2, changed));
+        QVERIFY(readFile(path) !=
+                expectedReport(html, Page::Lin2x2, {"1", "1", "2", "1", "-1", "0"}));
+        QCOMPARE(screenState(), before);
+    }
+}
+
+void TestExport::cancelChangesNothing_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<Page>("page");
+
+    QTest::newRow("HTML, 2x2") << true << Page::Lin2x2;
+    QTest::newRow("HTML, 3x3") << true << Page::Lin3x3;
+    QTest::newRow("HTML, quadratic") << true << Page::Quadratic;
+    QTest::newRow("TXT, 2x2") << false << Page::Lin2x2;
+    QTest::newRow("TXT, 3x3") << false << Page::Lin3x3;
+    QTest::newRow("TXT, quadratic") << false << Page::Quadratic;
+}
+
+void TestExport::cancelChangesNothing()
+{
+    QFETCH(bool, html);
+    QFETCH(Page, page);
+
+    openPage(window, page);
+    QStringList threes;
+    for (int i = 0; i < inputNames(page).size(); ++i)
+        threes << QStringLiteral("3");
+    typeInputs(page, threes);
+    const ScreenState before = screenState();
+
+    const QList<Shown> shown = run(actionName(html), {cancel()});
+    QCOMPARE(shown.size(), 1);
+    verifyFileDialog(shown[0], html);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(scratchFiles().isEmpty());
+    QCOMPARE(screenState(), before);
+}
+
+void TestExport::startPageWritesNothing_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::newRow("HTML") << true;
+    QTest::newRow("TXT") << false;
+}
+
+// Only a direct call gets there, as both actions are disabled.
+void TestExport::startPageWritesNothing()
+{
+    QFETCH(bool, html);
+
+    const ScreenState before = screenState();
+    const QList<Shown> shown =
+        run(html ? "exportHTML" : "exportTXT", {saveAs(scratchPath(QStringLiteral("start")))});
+    QCOMPARE(shown.size(), 1);
+    verifyFileDialog(shown[0], html);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(scratchFiles().isEmpty());
+    QCOMPARE(screenState(), before);
+}
+
+void TestExport::replacesAnExistingFileWhole_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::newRow("HTML") << true;
+    QTest::newRow("TXT") << false;
+}
+
+// The old file is longer than the report: nothing of it may be left.
+void TestExport::replacesAnExistingFileWhole()
+{
+    QFETCH(bool, html);
+
+    const QString path = scratchPath(QStringLiteral("old"));
+    QVERIFY(writeFile(path, QByteArray(100000, 'x')));
+    openPage(window, Page::Quadratic);
+    typeInputs(Page::Quadratic, {"2", "0", "-8"});
+
+    const QList<Shown> shown =
+        run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[1].kind, QStringLiteral("QMessageBox")); // the dialog asks first
+    QCOMPARE(shown[1].cursor, -1);
+    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(readFile(path), expectedReport(html, Page::Quadratic, {"2", "0", "-8"}));
+    QCOMPARE(scratchFiles(), QStringList(QStringLiteral("old")));
+}
+
+void TestExport::failedOpenLeavesFilesAlone_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("HTML, 2x2, no such folder") << true << Page::Lin2x2 << "missing";
+    QTest::newRow("HTML, 3x3, no such folder") << true << Page::Lin3x3 << "missing";
+    QTest::newRow("HTML, quadratic, no such folder") << true << Page::Quadratic << "missing";
+    QTest::newRow("TXT, 2x2, no such folder") << false << Page::Lin2x2 << "missing";
+    // The name goes into the box as it stands, placeholders and all.
+    QTest::newRow("TXT, quadratic, a folder name with %1 and %2")
+        << false << Page::Quadratic << "100%1 and %2";
+}
+
+void TestExport::failedOpenLeavesFilesAlone()
+{
+    QFETCH(bool, html);
+    QFETCH(Page, page);
+    QFETCH(QString, folder);
+
+    QVERIFY(writeFile(scratchPath(QStringLiteral("kept")), "kept\n"));
+    openPage(window, page);
+    const ScreenState before = screenState();
+    const QString path = scratchPath(folder + QStringLiteral("/report"));
+
+    const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 2);
+    verifyFileDialog(shown[0], html);
+    verifyFailureBox(shown[1], html, path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(QDir(scratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList(QStringLiteral("kept")));
+    QCOMPARE(readFile(scratchPath(QStringLiteral("kept"))), QByteArray("kept\n"));
+    QCOMPARE(screenState(), before);
+}
+
+void TestExport::readOnlyTargetIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::newRow("HTML") << true;
+    QTest::newRow("TXT") << false;
+}
+
+// Root may write a file without write permission, so the target lies on
+// a read-only mount.
+void TestExport::readOnlyTargetIsLeftAlone()
+{
+    QFETCH(bool, html);
+
+    const QString folder = scratchPath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkdir(folder));
+    ScratchMount mount(folder, "1m");
+    if (!mount.isMounted())
+        QSKIP("mounting a tmpfs is not permitted here; the read-only target needs one");
+    const QString path = folder + QStringLiteral("/old.txt");
+    QVERIFY(writeFile(path, "old report\n"));
+    QVERIFY(mount.makeReadOnly());
+    QVERIFY(!QFile(path).open(QIODevice::WriteOnly | QIODevice::Append));
+    openPage(window, Page::Lin2x2);
+
+    const QList<Shown> shown =
+        run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 3);
+    verifyFailureBox(shown[2], html, path);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(readFile(path), QByteArray("old report\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(QStringLiteral("old.txt")));
+}
+
+void TestExport::failedWriteKeepsThePreviousFile_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::newRow("HTML") << true;
+    QTest::newRow("TXT") << false;
+}
+
+// The file opens, then the writing fails part-way: a child process may not
+// grow files beyond 512 bytes, which the 3x3 report passes.
+void TestExport::failedWriteKeepsThePreviousFile()
+{
+    QFETCH(bool, html);
+
+    const QStringList zeros{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    QVERIFY(expectedReport(html, Page::Lin3x3, zeros).size() > 512);
+    const QString path = scratchPath(QStringLiteral("previous"));
+    QVERIFY(writeFile(path, "previous report\n"));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(childTargetVariable), path);
+    environment.insert(QLatin1String(childFormatVariable), html ? "1" : "0");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    const QJsonArray json = QJsonDocument::fromJson(child.readAllStandardOutput()).array();
+    QList<Shown> shown;
+    for (const QJsonValue &value : json)
+        shown << Shown::fromJson(value.toObject());
+    QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
+    verifyFailureBox(shown[2], html, path, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(readFile(path), QByteArray("previous report\n"));
+    QCOMPARE(scratchFiles(), QStringList(QStringLiteral("previous")));
+}
+
+void TestExport::fullDiskKeepsThePreviousFile_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::newRow("HTML") << true;
+    QTest::newRow("TXT") << false;
+}
+
+// A file system of two pages, both taken: the new file can be made, but
+// not one byte written into it.
+void TestExport::fullDiskKeepsThePreviousFile()
+{
+    QFETCH(bool, html);
+
+    const QString folder = scratchPath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkdir(folder));
+    ScratchMount mount(folder, "8k");
+    if (!mount.isMounted())
+        QSKIP("mounting a tmpfs is not permitted here; the full disk needs one");
+    const QString path = folder + QStringLiteral("/previous");
+    QVERIFY(writeFile(path, "previous report\n"));
+    QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));
+    QVERIFY(!writeFile(folder + QStringLiteral("/probe"), "x"));
+    QVERIFY(QFile::remove(folder + QStringLiteral("/probe")));
+    openPage(window, Page::Quadratic);
+
+    const QList<Shown> shown =
+        run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 3);
+    verifyFailureBox(shown[2], html, path, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    QCOMPARE(readFile(path), QByteArray("previous report\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("previous")}));
+}
+
+void TestExport::waitCursorIsTakenDownOnce_data()
+{
+    QTest::addColumn<bool>("opensFile");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("modals");
+
+    QTest::newRow("written") << true << "written.txt" << 2;
+    QTest::newRow("open fails") << true << "missing/report.txt" << 2;
+    QTest::newRow("cancelled") << false << QString() << 1;
+}
+
+// A cursor of the test's own under the command's: it must be on top while
+// the dialog and the box are up, and stay once the command is over.
+void TestExport::waitCursorIsTakenDownOnce()
+{
+    QFETCH(bool, opensFile);
+    QFETCH(QString, fileName);
+    QFETCH(int, modals);
+
+    openPage(window, Page::Lin3x3);
+    QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+    const QList<Shown> shown =
+        run("actionExportTXT",
+            opensFile ? QList<Answer>{saveAs(scratchPath(fileName)), press(QMessageBox::Ok)}
+                      : QList<Answer>{cancel()});
+    QCOMPARE(shown.size(), modals);
+    for (const Shown &seen : shown)
+        QCOMPARE(seen.cursor, int(Qt::CrossCursor));
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    QApplication::restoreOverrideCursor();
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// The boxes speak the interface language; the dialog's texts stay as they are.
+void TestExport::boxesFollowTheTranslation()
+{
+    TestTranslator translator;
+    translator.texts = {{"Export HTML", "HTML ausgeben"},
+                        {"Done", "Fertig"},
+                        {"File exported successfully.", "Datei ausgegeben."},
+                        {"Cannot write file %1:\n%2.", "%2: %1 geht nicht."}};
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    openPage(window, Page::Lin2x2);
+
+    const QString path = scratchPath(QStringLiteral("report.html"));
+    QList<Shown> shown = run("actionExportHTML", {saveAs(path), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 2);
+    verifyFileDialog(shown[0], true);
+    QCOMPARE(shown[1].title, QStringLiteral("Fertig"));
+    QCOMPARE(shown[1].text, QStringLiteral("Datei ausgegeben."));
+
+    const QString missing = scratchPath(QStringLiteral("missing/report.html"));
+    shown = run("actionExportHTML", {saveAs(missing), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 2);
+    verifyFileDialog(shown[0], true);
+    QCOMPARE(shown[1].title, QStringLiteral("HTML ausgeben"));
+    QVERIFY2(shown[1].text.endsWith(QStringLiteral(": %1 geht nicht.").arg(missing)),
+             qPrintable(shown[1].text));
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+}
+
+int main(int argc, char **argv)
+{
+    const QString childTarget = qEnvironmentVariable(childTargetVariable);
+    if (!childTarget.isEmpty())
+        return exportUnderSizeLimit(argc, argv, childTarget,
+                                    qEnvironmentVariable(childFormatVariable) ==
+                                        QLatin1String("1"));
+    QApplication app(argc, argv);
+    TestExport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_export.moc"

@@ -1,0 +1,478 @@
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QtTest>
+
+// Solve and Clear driven through the real window: typing into the fields,
+// triggering the actions and reading back what the fields show.
+class TestSolveClear : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Page { Lin2x2, Lin3x3, Quadratic };
+    Q_ENUM(Page)
+
+private slots:
+    void init();
+    void cleanup();
+    void solveWritesEveryOutput_data();
+    void solveWritesEveryOutput();
+    void quadraticCaseLeavesNoEarlierText_data();
+    void quadraticCaseLeavesNoEarlierText();
+    void clearResetsOnlyThePageOnScreen_data();
+    void clearResetsOnlyThePageOnScreen();
+    void startPageChangesNothing();
+    void solveIsFast_data();
+    void solveIsFast();
+
+private:
+    // Text and enabled state of every named line edit and text browser.
+    using Snapshot = QMap<QString, QPair<QString, bool>>;
+
+    template <typename T> T *child(const QString &name) const
+    {
+        T *object = window->findChild<T *>(name);
+        if (!object)
+            qFatal("no child %s", qPrintable(name));
+        return object;
+    }
+    QString textOf(const QString &name) const;
+    bool isEnabled(const QString &name) const { return child<QWidget>(name)->isEnabled(); }
+    Snapshot snapshot() const;
+    void openPage(Page page);
+    void type(const QString &name, const QString &text);
+    void typeInputs(Page page, const QStringList &texts);
+    void fillAndSolveEveryPage();
+
+    static QStringList inputNames(Page page);
+    static QStringList outputNames(Page page);
+
+    MainWindow *window = nullptr;
+};
+
+QStringList TestSolveClear::inputNames(Page page)
+{
+    QStringList names;
+    switch (page) {
+    case Lin2x2:
+        for (int i = 1; i <= 6; ++i)
+            names << QStringLiteral("lin2x2_inputLineEdit%1").arg(i);
+        break;
+    case Lin3x3:
+        for (int i = 1; i <= 12; ++i)
+            names << QStringLiteral("inputLineEdit%1").arg(i, 2, 10, QLatin1Char('0'));
+        break;
+    case Quadratic:
+        for (int i = 1; i <= 3; ++i)
+            names << QStringLiteral("qe_inputLineEdit%1").arg(i);
+        break;
+    }
+    return names;
+}
+
+// The 3x3 page: the three results, then each determinant tab's nine cells
+// and its expansion, then the three quotients.
+QStringList TestSolveClear::outputNames(Page page)
+{
+    switch (page) {
+    case Lin2x2:
+        return {QStringLiteral("lin2x2_outputLineEdit_x"),
+                QStringLiteral("lin2x2_outputLineEdit_y"),
+                QStringLiteral("lin2x2_outputLineEdit_solution_D"),
+                QStringLiteral("lin2x2_outputLineEdit_solution_x"),
+                QStringLiteral("lin2x2_outputLineEdit_solution_y")};
+    case Lin3x3: {
+        QStringList names{QStringLiteral("outputLineEdit1"), QStringLiteral("outputLineEdit2"),
+                          QStringLiteral("outputLineEdit3")};
+        for (int k = 0; k < 4; ++k) {
+            for (int n = 1; n <= 9; ++n)
+                names << QStringLiteral("lin3x3_outputLineEdit_D%1_%2").arg(k).arg(n);
+            names << QStringLiteral("lin3x3_outputTextBrowser_D%1").arg(k);
+        }
+        for (int i = 1; i <= 3; ++i)
+            names << QStringLiteral("lin3x3_outputLineEdit_solution_%1").arg(i);
+        return names;
+    }
+    case Quadratic:
+        return {QStringLiteral("qe_outputLineEdit_formula1_1"),
+                QStringLiteral("qe_outputLineEdit_formula1_2"),
+                QStringLiteral("qe_outputLineEdit_formula2"),
+                QStringLiteral("qe_outputLineEdit_vertex"),
+                QStringLiteral("qe_outputLineEdit_interval_falling"),
+                QStringLiteral("qe_outputLineEdit_interval_rising"),
+                QStringLiteral("qe_outputLineEdit_root1"),
+                QStringLiteral("qe_outputLineEdit_root2")};
+    }
+    return {};
+}
+
+void TestSolveClear::init()
+{
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestSolveClear::cleanup()
+{
+    delete window;
+    window = nullptr;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+QString TestSolveClear::textOf(const QString &name) const
+{
+    if (auto *browser = window->findChild<QTextBrowser *>(name))
+        return browser->toPlainText();
+    return child<QLineEdit>(name)->text();
+}
+
+TestSolveClear::Snapshot TestSolveClear::snapshot() const
+{
+    Snapshot fields;
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        if (!edit->objectName().isEmpty())
+            fields.insert(edit->objectName(), {edit->text(), edit->isEnabled()});
+    for (const QTextBrowser *browser : window->findChildren<QTextBrowser *>())
+        fields.insert(browser->objectName(), {browser->toPlainText(), browser->isEnabled()});
+    return fields;
+}
+
+// From whatever page is on screen, the way a user gets there.
+void TestSolveClear::openPage(Page page)
+{
+    child<QAction>(QStringLiteral("actionMenu"))->trigger();
+    if (page == Quadratic) {
+        QTest::mouseClick(child<QWidget>(QStringLiteral("tbtnQuadratic")), Qt::LeftButton);
+        return;
+    }
+    QTest::mouseClick(child<QWidget>(QStringLiteral("tbtnLinear")), Qt::LeftButton);
+    child<QRadioButton>(page == Lin2x2 ? QStringLiteral("matrix2x2_radioButton")
+                                       : QStringLiteral("matrix3x3_radioButton"))
+        ->click();
+}
+
+// Replaces the field's text by typing, as a user does.
+void TestSolveClear::type(const QString &name, const QString &text)
+{
+    auto *edit = child<QLineEdit>(name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+}
+
+void TestSolveClear::typeInputs(Page page, const QStringList &texts)
+{
+    const QStringList names = inputNames(page);
+    QCOMPARE(texts.size(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        type(names[i], texts[i]);
+}
+
+// Every page with inputs and results of its own, so that a command that
+// strays from the page on screen shows.
+void TestSolveClear::fillAndSolveEveryPage()
+{
+    QAction *solve = child<QAction>(QStringLiteral("actionSolve"));
+    openPage(Lin2x2);
+    typeInputs(Lin2x2, {"1", "1", "2", "1", "-1", "0"});
+    solve->trigger();
+    openPage(Lin3x3);
+    typeInputs(Lin3x3, {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"});
+    solve->trigger();
+    openPage(Quadratic);
+    typeInputs(Quadratic, {"1", "-3", "2"});
+    solve->trigger();
+}
+
+void TestSolveClear::solveWritesEveryOutput_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("outputs");
+
+    QTest::newRow("2x2, one solution")
+        << Lin2x2 << QStringList{"1", "1", "2", "1", "-1", "0"}
+        << QStringList{"1", "1", "(1)*(-1) - (1)*(1)", "(2)*(-1) - (0)*(1)", "(1)*(0) - (1)*(2)"};
+    QTest::newRow("2x2, zero determinant") << Lin2x2 << QStringList{"2", "4", "1", "1", "2", "3"}
+                                           << QStringList{"None", "None", "(2)*(2) - (4)*(1)",
+                                                          "(1)*(2) - (3)*(4)", "(2)*(3) - (1)*(1)"};
+    QTest::newRow("2x2, empty inputs read as 0")
+        << Lin2x2 << QStringList{"", "", "", "", "", ""}
+        << QStringList{"None", "None", "(0)*(0) - (0)*(0)", "(0)*(0) - (0)*(0)",
+                       "(0)*(0) - (0)*(0)"};
+    QTest::newRow("2x2, nan determinant")
+        << Lin2x2 << QStringList{"1", "0", "1", "nan", "1", "1"}
+        << QStringList{"nan", "nan", "(1)*(1) - (0)*(nan)", "(1)*(1) - (1)*(0)",
+                       "(1)*(1) - (nan)*(1)"};
+
+    QTest::newRow("3x3, one solution")
+        << Lin3x3 << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"}
+        << QStringList{"2", "3", "-1",
+                       // D
+                       "2", "1", "-1", "-3", "-1", "2", "-2", "1", "2",
+                       "(-4) + (-4) + (3) - (-2) - (4) - (-6) = -1",
+                       // D1
+                       "8", "1", "-1", "-11", "-1", "2", "-3", "1", "2",
+                       "(-16) + (-6) + (11) - (-3) - (16) - (-22) = -2",
+                       // D2
+                       "2", "8", "-1", "-3", "-11", "2", "-2", "-3", "2",
+                       "(-44) + (-32) + (-9) - (-22) - (-12) - (-48) = -3",
+                       // D3
+                       "2", "1", "8", "-3", "-1", "-11", "-2", "1", "-3",
+                       "(6) + (22) + (-24) - (16) - (-22) - (9) = 1", "-2 / -1 = 2", "-3 / -1 = 3",
+                       "1 / -1 = -1"};
+    QStringList zeros;
+    for (int i = 0; i < 4; ++i) {
+        for (int n = 0; n < 9; ++n)
+            zeros << QStringLiteral("0");
+        zeros << QStringLiteral("(0) + (0) + (0) - (0) - (0) - (0) = 0");
+    }
+    QTest::newRow("3x3, the start state")
+        << Lin3x3 << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}
+        << QStringList{"None", "None", "None"} + zeros +
+               QStringList{"0 / 0 = None", "0 / 0 = None", "0 / 0 = None"};
+    QTest::newRow("3x3, two proportional equations")
+        << Lin3x3 << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "0", "0", "1"}
+        << QStringList{"R", "f(x)", "f(x)",
+                       // D
+                       "1", "2", "3", "2", "4", "6", "1", "0", "0",
+                       "(0) + (12) + (0) - (12) - (0) - (0) = 0",
+                       // D1
+                       "4", "2", "3", "8", "4", "6", "1", "0", "0",
+                       "(0) + (12) + (0) - (12) - (0) - (0) = 0",
+                       // D2
+                       "1", "4", "3", "2", "8", "6", "1", "1", "0",
+                       "(0) + (24) + (6) - (24) - (6) - (0) = 0",
+                       // D3
+                       "1", "2", "4", "2", "4", "8", "1", "0", "1",
+                       "(4) + (16) + (0) - (16) - (0) - (4) = 0", "0 / 0 = R", "0 / 0 = f(x)",
+                       "0 / 0 = f(x)"};
+
+    QTest::newRow("quadratic, lowest vertex and two roots")
+        << Quadratic << QStringList{"1", "-3", "2"}
+        << QStringList{
+               "3", "[9 - 4*1*2]", "2", "[1.5;-0.25]", "(-infinity;1.5)", "(1.5;infinity)", "2",
+               "1"};
+    QTest::newRow("quadratic, highest vertex")
+        << Quadratic << QStringList{"-1", "2", "3"}
+        << QStringList{"-2",           "[4 + 4*1*3]",   "-2", "[1;4]",
+                       "(1;infinity)", "(-infinity;1)", "-1", "3"};
+    QTest::newRow("quadratic, no real root")
+        << Quadratic << QStringList{"-1", "0", "-4"}
+        << QStringList{
+               "0",   "[0 - 4*(-1)*(-4)]", "-2", "[0;-4]", "(0;infinity)", "(-infinity;0)", "None",
+               "None"};
+    QTest::newRow("quadratic, a is nan")
+        << Quadratic << QStringList{"nan", "1", "1"}
+        << QStringList{"-1", "", "nan", "[nan;nan]", "", "", "", ""};
+}
+
+void TestSolveClear::solveWritesEveryOutput()
+{
+    QFETCH(Page, page);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, outputs);
+
+    openPage(page);
+    auto *tabs = child<QTabWidget>(QStringLiteral("lin3x3_outputTabWidget"));
+    tabs->setCurrentIndex(2);
+    typeInputs(page, inputs);
+    const Snapshot before = snapshot();
+
+    // A cursor of the test's own: Solve must leave the override stack as
+    // it found it, with its wait cursor taken down again.
+    QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+    child<QAction>(QStringLiteral("actionSolve"))->trigger();
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    QApplication::restoreOverrideCursor();
+    QVERIFY(!QApplication::overrideCursor());
+
+    const QStringList names = outputNames(page);
+    QCOMPARE(outputs.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(qMakePair(names[i], textOf(names[i])), qMakePair(names[i], outputs[i]));
+        QVERIFY2(isEnabled(names[i]), qPrintable(names[i]));
+    }
+    Snapshot after = snapshot();
+    for (const QString &name : names)
+        after.remove(name);
+    Snapshot unchanged = before;
+    for (const QString &name : names)
+        unchanged.remove(name);
+    QCOMPARE(after, unchanged);
+    QCOMPARE(tabs->currentIndex(), 2);
+}
+
+// A case that writes no text into a field must not leave the text of the
+// function solved before.
+void TestSolveClear::quadraticCaseLeavesNoEarlierText_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("emptied");
+
+    QTest::newRow("a is nan") << QStringList{"nan", "1", "1"}
+                              << QStringList{"qe_outputLineEdit_formula1_2",
+                                             "qe_outputLineEdit_interval_falling",
+                                             "qe_outputLineEdit_interval_rising",
+                                             "qe_outputLineEdit_root1", "qe_outputLineEdit_root2"};
+    QTest::newRow("c is nan") << QStringList{"1", "1", "nan"}
+                              << QStringList{"qe_outputLineEdit_formula1_2",
+                                             "qe_outputLineEdit_interval_falling",
+                                             "qe_outputLineEdit_interval_rising",
+                                             "qe_outputLineEdit_root1", "qe_outputLineEdit_root2"};
+    QTest::newRow("a is 0: no vertex to turn at")
+        << QStringList{"0", "2", "1"}
+        << QStringList{"qe_outputLineEdit_interval_falling", "qe_outputLineEdit_interval_rising"};
+}
+
+void TestSolveClear::quadraticCaseLeavesNoEarlierText()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, emptied);
+
+    openPage(Quadratic);
+    QAction *solve = child<QAction>(QStringLiteral("actionSolve"));
+    typeInputs(Quadratic, {"1", "-3", "2"});
+    solve->trigger();
+    for (const QString &name : outputNames(Quadratic))
+        QVERIFY2(!textOf(name).isEmpty(), qPrintable(name));
+
+    typeInputs(Quadratic, inputs);
+    solve->trigger();
+    for (const QString &name : outputNames(Quadratic)) {
+        QCOMPARE(qMakePair(name, textOf(name).isEmpty()), qMakePair(name, emptied.contains(name)));
+        QVERIFY2(isEnabled(name), qPrintable(name));
+    }
+}
+
+void TestSolveClear::clearResetsOnlyThePageOnScreen_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QString>("clearedInput");
+
+    QTest::newRow("2x2") << Lin2x2 << QString();
+    QTest::newRow("3x3") << Lin3x3 << QStringLiteral("0");
+    QTest::newRow("quadratic") << Quadratic << QString();
+}
+
+void TestSolveClear::clearResetsOnlyThePageOnScreen()
+{
+    QFETCH(Page, page);
+    QFETCH(QString, clearedInput);
+
+    fillAndSolveEveryPage();
+    openPage(page);
+    type(inputNames(page).constLast(), QStringLiteral("12abc"));
+    // Outputs are ordinary fields once enabled; what the user types into
+    // them goes too.
+    type(outputNames(page).constFirst(), QStringLiteral("typed by hand"));
+    auto *tabs = child<QTabWidget>(QStringLiteral("lin3x3_outputTabWidget"));
+    tabs->setCurrentIndex(3);
+    const int linearPage =
+        child<QStackedWidget>(QStringLiteral("linear_stackedWidget"))->currentIndex();
+    const int pageIndex = child<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex();
+    Snapshot untouched = snapshot();
+
+    QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+    child<QAction>(QStringLiteral("actionClear"))->trigger();
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    QApplication::restoreOverrideCursor();
+    QVERIFY(!QApplication::overrideCursor());
+
+    for (const QString &name : inputNames(page)) {
+        QCOMPARE(qMakePair(name, textOf(name)), qMakePair(name, clearedInput));
+        QVERIFY(isEnabled(name));
+        untouched.remove(name);
+    }
+    for (const QString &name : outputNames(page)) {
+        QCOMPARE(qMakePair(name, textOf(name)), qMakePair(name, QString()));
+        QVERIFY2(!isEnabled(name), qPrintable(name));
+        untouched.remove(name);
+    }
+    Snapshot rest = snapshot();
+    for (auto it = rest.begin(); it != rest.end();)
+        it = untouched.contains(it.key()) ? it + 1 : rest.erase(it);
+    QCOMPARE(rest, untouched);
+
+    auto *first = child<QLineEdit>(inputNames(page).constFirst());
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(first->selectedText(), first->text());
+    QCOMPARE(child<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex(), pageIndex);
+    QCOMPARE(child<QStackedWidget>(QStringLiteral("linear_stackedWidget"))->currentIndex(),
+             linearPage);
+    QCOMPARE(tabs->currentIndex(), 3);
+    QVERIFY(child<QAction>(QStringLiteral("actionSolve"))->isEnabled());
+
+    // Typing replaces the selected text at once.
+    QTest::keyClicks(first, QStringLiteral("7"));
+    QCOMPARE(first->text(), QStringLiteral("7"));
+}
+
+// Both actions are disabled there; a direct call must change nothing either.
+void TestSolveClear::startPageChangesNothing()
+{
+    fillAndSolveEveryPage();
+    child<QAction>(QStringLiteral("actionMenu"))->trigger();
+    QCOMPARE(child<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
+    QWidget *focused = QApplication::focusWidget();
+    const Snapshot before = snapshot();
+
+    for (const char *slot : {"solve", "clear"}) {
+        QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+        QVERIFY(QMetaObject::invokeMethod(window, slot));
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+        QApplication::restoreOverrideCursor();
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(child<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
+    }
+}
+
+void TestSolveClear::solveIsFast_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QStringList>("inputs");
+
+    QTest::newRow("2x2") << Lin2x2 << QStringList{"1", "1", "2", "1", "-1", "0"};
+    QTest::newRow("3x3") << Lin3x3 << QStringList{"2", "1",   "-1", "8", "-3", "-1",
+                                                  "2", "-11", "-2", "1", "2",  "-3"};
+    QTest::newRow("quadratic") << Quadratic << QStringList{"1", "-3", "2"};
+}
+
+// The whole run, fields read and written included, stays well under a
+// millisecond.
+void TestSolveClear::solveIsFast()
+{
+    QFETCH(Page, page);
+    QFETCH(QStringList, inputs);
+
+    openPage(page);
+    typeInputs(page, inputs);
+    QAction *solve = child<QAction>(QStringLiteral("actionSolve"));
+    solve->trigger();
+    const int runs = 200;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < runs; ++i)
+        solve->trigger();
+    const double perRun = double(timer.nsecsElapsed()) / runs / 1e6;
+    QVERIFY2(perRun < 0.5, qPrintable(QStringLiteral("%1 ms a run").arg(perRun)));
+}
+
+QTEST_MAIN(TestSolveClear)
+#include "tst_solveclear.moc"
