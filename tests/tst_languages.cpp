@@ -154,6 +154,11 @@ void TestLanguages::auxiliaryWindows()
         QStringLiteral("You need to restart Zeqa for the changes to take effect.");
     QCOMPARE(notice, expected("LangChooser", restart));
     QCOMPARE(notice == restart, lang == 5);
+
+    // Kept in the dialog's context too, though only the main window asks.
+    const QString change = QCoreApplication::translate("LangChooser", "Change language");
+    QCOMPARE(change, expected("LangChooser", "Change language"));
+    QVERIFY(change != QLatin1String("Change language"));
 }
 
 void TestLanguages::english_data()
