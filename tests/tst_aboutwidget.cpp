@@ -228,14 +228,7 @@ void TestAboutWidget::textsGoThroughTranslation()
     }
     QSet<QString> contexts;
     QStringList sources, pages;
-    for (const Message &message : qAsConst(translator.asked)) {
-        if (message.first.startsWith('Q'))
-            continue; // Qt's own texts
-        contexts << message.first;
-        sources << message.second;
-        if (message.second.startsWith("<html>"))
-            pages << message.second;
-    }
+    collectAsked(translator, &contexts, &sources, &pages);
     QCOMPARE(contexts, QSet<QString>{"AboutWidget"});
     for (const char *text : {"About Zeqa", "About", "About Qt", "Close this window", "Close"})
         QVERIFY2(sources.contains(text), text);

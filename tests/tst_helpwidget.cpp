@@ -285,14 +285,7 @@ void TestHelpWidget::textsGoThroughTranslation()
     }
     QSet<QString> contexts;
     QStringList sources, pages;
-    for (const Message &message : qAsConst(translator.asked)) {
-        if (message.first.startsWith('Q'))
-            continue; // Qt's own texts
-        contexts << message.first;
-        sources << message.second;
-        if (message.second.startsWith("<html>"))
-            pages << message.second;
-    }
+    collectAsked(translator, &contexts, &sources, &pages);
     QCOMPARE(contexts, QSet<QString>{"HelpWidget"});
     for (const char *text :
          {"Zeqa - Handbook", "Close this window", "Close", "Zeqa menu", "Linear equations",

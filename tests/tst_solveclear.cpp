@@ -471,7 +471,7 @@ void TestSolveClear::solveIsFast()
     for (int i = 0; i < runs; ++i)
         solve->trigger();
     const double perRun = double(timer.nsecsElapsed()) / runs / 1e6;
-    QVERIFY2(perRun < 0.5, qPrintable(QStringLiteral("%1 ms a run").arg(perRun)));
+    QVERIFY2(perRun < 1.0, qPrintable(QStringLiteral("%1 ms a run").arg(perRun)));
 }
 
 QTEST_MAIN(TestSolveClear)

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QStyle>
@@ -132,6 +133,21 @@ inline void verifyPageReadable(QTextBrowser *text)
     const int pageHeight = qCeil(text->document()->size().height());
     QVERIFY(text->verticalScrollBar()->maximum() >= pageHeight - text->viewport()->height() - 1);
     QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+}
+
+// What the program asked `translator` for, Qt's own texts left out: the
+// contexts, the source texts, and of those the rich-text ones.
+inline void collectAsked(const RecordingTranslator &translator, QSet<QString> *contexts,
+                      QStringList *sources, QStringList *pages)
+{
+    for (const Message &message : qAsConst(translator.asked)) {
+        if (message.first.startsWith('Q'))
+            continue;
+        *contexts << message.first;
+        *sources << message.second;
+        if (message.second.startsWith("<html>"))
+            *pages << message.second;
+    }
 }
 
 #endif

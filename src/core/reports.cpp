@@ -18,6 +18,21 @@ QString num(double value)
     return formatNumber(value);
 }
 
+// The b·x and c terms of the equation line, each sign turned into the
+// operator before it; a NaN b or c takes the "+" form.
+void writeLinearTerms(QTextStream &out, const QuadraticFunction &f)
+{
+    if (f.b < 0)
+        out << "- " << num(-f.b);
+    else
+        out << "+ " << num(f.b);
+    if (f.c < 0)
+        out << "x - " << num(-f.c);
+    else
+        out << "x + " << num(f.c);
+    out << Qt::endl;
+}
+
 // The -4·a·c term of the discriminant, by the signs of a and c, then
 // `close` and the line end. Nothing at all when a or c is NaN: the next
 // line then follows on this one.
@@ -259,15 +274,7 @@ void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &f)
     out << R"html(<p style="font-family: sans-serif;" align="left"><b>Equation:</b><br>)html"
         << Qt::endl;
     out << "y = " << num(f.a) << "x&sup2;&nbsp;";
-    if (f.b < 0)
-        out << "- " << num(-f.b);
-    else
-        out << "+ " << num(f.b);
-    if (f.c < 0)
-        out << "x - " << num(-f.c);
-    else
-        out << "x + " << num(f.c);
-    out << Qt::endl;
+    writeLinearTerms(out, f);
     out << R"html(</p><p style="font-family: sans-serif;" align="left">The<span style="font-weight: bold;"> quadratic formula:</span></p>)html"
         << Qt::endl;
     out << R"html(<table style="text-align: left;" border="0" cellpadding="2" cellspacing="2">)html"
@@ -401,15 +408,7 @@ void writeQuadraticText(QTextStream &out, const QuadraticFunction &f)
         << Qt::endl;
     out << "\nEquation:\n" << Qt::endl;
     out << "y = " << num(f.a) << "xx ";
-    if (f.b < 0)
-        out << "- " << num(-f.b);
-    else
-        out << "+ " << num(f.b);
-    if (f.c < 0)
-        out << "x - " << num(-f.c);
-    else
-        out << "x + " << num(f.c);
-    out << Qt::endl;
+    writeLinearTerms(out, f);
     out << "\nThe quadratic formula:" << Qt::endl;
     out << " (curly brackets used instead of the square root sign)\n" << Qt::endl;
     out << "       " << num(-f.b) << " +/- {" << num(f.b * f.b);
