@@ -1,5 +1,8 @@
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QTranslator>
 #include <QtTest>
 
@@ -15,6 +18,8 @@ private slots:
     void translationList();
     void translations_data();
     void translations();
+    void entriesAreStoredAsTheyAre_data();
+    void entriesAreStoredAsTheyAre();
 };
 
 void TestResources::icons_data()
@@ -80,6 +85,43 @@ void TestResources::translations()
     QCOMPARE(QFile::exists(path), exists);
     QTranslator translator;
     QCOMPARE(translator.load(path), exists);
+}
+
+static QStringList filesBelow(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        paths << entries.next();
+    paths.sort();
+    return paths;
+}
+
+// Every entry of both bundles, found by walking them, so that an entry
+// added later is covered too.
+void TestResources::entriesAreStoredAsTheyAre_data()
+{
+    QTest::addColumn<QString>("path");
+
+    const QStringList icons = filesBelow(QStringLiteral(":/images"));
+    const QStringList translations = filesBelow(QStringLiteral(":/i18n"));
+    QCOMPARE(icons.size(), 18);
+    QCOMPARE(translations.size(), 5);
+    for (const QString &path : icons + translations + QStringList(QStringLiteral(":/i18n_paths")))
+        QTest::newRow(qPrintable(path)) << path;
+}
+
+// No entry is compressed, and both bundles are in the first version of the
+// format, which stores no modification times.
+void TestResources::entriesAreStoredAsTheyAre()
+{
+    QFETCH(QString, path);
+
+    const QResource entry(path);
+    QVERIFY(entry.isValid());
+    QCOMPARE(entry.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(entry.uncompressedSize(), entry.size());
+    QVERIFY(!entry.lastModified().isValid());
 }
 
 QTEST_MAIN(TestResources)
