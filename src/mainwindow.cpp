@@ -5,6 +5,7 @@
 #include "langchooser.h"
 
 #include "equations.h"
+#include "reportfile.h"
 #include "reports.h"
 #include "screentexts.h"
 
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -328,8 +328,6 @@ void MainWindow::exportHTML()
     exportReport(command);
 }
 
-// The file is written beside the old one and replaces it only when the whole
-// report got there, so a failed export leaves the old file as it was.
 void MainWindow::exportReport(const ExportCommand &command)
 {
     const QString fileName = QFileDialog::getSaveFileName(
@@ -344,24 +342,16 @@ void MainWindow::exportReport(const ExportCommand &command)
         QApplication::restoreOverrideCursor();
         return;
     }
-    QSaveFile file(fileName);
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QTextStream out(&file);
-        writeReport(out, page, command);
-        // Every report ends with endl, which flushes, so the stream's status
-        // is final here. A short write leaves the file without a reason; the
-        // file's own flush of what is left brings it out (a full disk, a size
-        // limit).
-        written = file.flush() && out.status() == QTextStream::Ok && file.commit();
-    }
+    QString reason;
+    const bool written = zeqa::writeReportFile(
+        fileName, [&](QTextStream &out) { writeReport(out, page, command); }, reason);
     QApplication::restoreOverrideCursor();
 
     if (written)
         QMessageBox::information(this, tr("Done"), tr("File exported successfully."));
     else
         QMessageBox::critical(this, tr(command.caption),
-                              tr("Cannot write file %1:\n%2.").arg(fileName, file.errorString()));
+                              tr("Cannot write file %1:\n%2.").arg(fileName, reason));
 }
 
 void MainWindow::writeReport(QTextStream &out, Page page, const ExportCommand &command) const

@@ -26,9 +26,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace
 {
@@ -248,6 +253,8 @@ bool writeFile(const QString &path, const QByteArray &content)
 }
 
 const QString successText = QStringLiteral("File exported successfully.");
+// The 3x3 inputs as the window starts.
+const QStringList lin3x3AtStart{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
 
 // Opens the page through the start page's buttons.
 void openPage(MainWindow *window, Page page)
@@ -270,21 +277,47 @@ const char *actionName(bool html)
     return html ? "actionExportHTML" : "actionExportTXT";
 }
 
-// Runs one export in a process whose files may not grow beyond `limit`
-// bytes, and prints what the modal windows showed. The parent test checks
-// the file.
-int exportUnderSizeLimit(int argc, char **argv, const QString &target, bool html)
+// How a child process is held back while it runs one export.
+const char childTargetVariable[] = "ZEQA_TEST_EXPORT_TARGET";
+const char childFormatVariable[] = "ZEQA_TEST_EXPORT_HTML";
+const char childLimitVariable[] = "ZEQA_TEST_EXPORT_LIMIT";
+const char sizeLimit[] = "size";       // files may not grow beyond 512 bytes
+const char withoutRoot[] = "unrooted"; // runs as nobody when started by root
+
+// Exit codes of the child beside 0.
+enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4 };
+
+bool limitChild(const QByteArray &limit)
 {
-    const rlim_t limit = 512;
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit fileSize{limit, limit};
-    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
-        return 2;
+    if (limit == sizeLimit) {
+        const rlim_t bytes = 512;
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fileSize{bytes, bytes};
+        return setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
+    }
+    if (limit == withoutRoot) {
+        if (::geteuid() != 0)
+            return true;
+        // nobody may not read the X server's key: no screen of its own.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const uid_t nobody = 65534;
+        return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0 &&
+               ::geteuid() == nobody;
+    }
+    return false;
+}
+
+// Runs one export of the 3x3 page in a child process held back by `limit`,
+// and prints what the modal windows showed. The parent test checks the file.
+int exportInChild(int argc, char **argv, const QString &target, bool html, const QByteArray &limit)
+{
+    if (!limitChild(limit))
+        return limit == withoutRoot ? CannotDropRoot : CannotLimit;
     QApplication app(argc, argv);
     MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
-        return 3;
+        return NotExposed;
     openPage(&window, Page::Lin3x3);
     ModalAnswers answers(&window,
                          {saveAs(target), press(QMessageBox::Yes), press(QMessageBox::Ok)});
@@ -295,9 +328,6 @@ int exportUnderSizeLimit(int argc, char **argv, const QString &target, bool html
     QTextStream(stdout) << QJsonDocument(shown).toJson(QJsonDocument::Compact) << Qt::endl;
     return 0;
 }
-
-const char childTargetVariable[] = "ZEQA_TEST_EXPORT_TARGET";
-const char childFormatVariable[] = "ZEQA_TEST_EXPORT_HTML";
 
 // A small tmpfs of the test's own, to fill up or to remount read-only once
 // filled; unmounted at the end whatever happens.
@@ -357,6 +387,12 @@ private slots:
     void failedWriteKeepsThePreviousFile();
     void fullDiskKeepsThePreviousFile_data();
     void fullDiskKeepsThePreviousFile();
+    void writesThroughWhatIsNotARegularFile_data();
+    void writesThroughWhatIsNotARegularFile();
+    void replacesAFileWithALongName_data();
+    void replacesAFileWithALongName();
+    void writesAFileInAFolderItMayNotChange_data();
+    void writesAFileInAFolderItMayNotChange();
     void waitCursorIsTakenDownOnce_data();
     void waitCursorIsTakenDownOnce();
     void boxesFollowTheTranslation();
@@ -368,9 +404,10 @@ private:
     ScreenState screenState() const;
     void typeInputs(Page page, const QStringList &texts);
     QList<Shown> run(const char *command, const QList<Answer> &answers);
+    int exportInChildProcess(const QString &path, bool html, const char *limit,
+                             QList<Shown> &shown);
     void verifyFileDialog(const Shown &shown, bool html);
-    void verifyFailureBox(const Shown &shown, bool html, const QString &path,
-                          const QString &reason = QString());
+    void verifyFailureBox(const Shown &shown, bool html, const QString &path, int error);
     QStringList scratchFiles() const { return QDir(scratch->path()).entryList(QDir::Files); }
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
 
@@ -450,21 +487,14 @@ void TestExport::verifyFileDialog(const Shown &shown, bool html)
     QCOMPARE(shown.cursor, -1);
 }
 
-// The reason is the file layer's; where the test knows the cause, it knows
-// the words too.
-void TestExport::verifyFailureBox(const Shown &shown, bool html, const QString &path,
-                                  const QString &reason)
+// The reason is the system's own words for the error that the test caused.
+void TestExport::verifyFailureBox(const Shown &shown, bool html, const QString &path, int error)
 {
     QCOMPARE(shown.kind, QStringLiteral("QMessageBox"));
     QCOMPARE(shown.icon, int(QMessageBox::Critical));
     QCOMPARE(shown.title, html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT"));
-    const QString start = QStringLiteral("Cannot write file ") + path + QStringLiteral(":\n");
-    if (reason.isEmpty())
-        QVERIFY2(shown.text.startsWith(start) && shown.text.endsWith(QLatin1Char('.')) &&
-                     shown.text.size() > start.size() + 1,
-                 qPrintable(shown.text));
-    else
-        QCOMPARE(shown.text, start + reason + QLatin1Char('.'));
+    QCOMPARE(shown.text, QStringLiteral("Cannot write file ") + path + QStringLiteral(":\n") +
+                             QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'));
     QVERIFY(shown.parentIsMainWindow);
     QCOMPARE(shown.cursor, -1);
 }
@@ -493,9 +523,7 @@ void TestExport::writesThePageOnScreen_data()
     QTest::newRow("TXT, quadratic")
         << false << Page::Quadratic << quadratic << "report.txt" << QByteArray("1.5");
     QTest::newRow("TXT, 3x3 as after start, name without extension")
-        << false << Page::Lin3x3
-        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"} << "report"
-        << QByteArray("0");
+        << false << Page::Lin3x3 << lin3x3AtStart << "report" << QByteArray("0");
 }
 
 // No Solve first: the report comes from the inputs alone, and the screen
@@ -672,7 +700,7 @@ void TestExport::failedOpenLeavesFilesAlone()
     const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
     verifyFileDialog(shown[0], html);
-    verifyFailureBox(shown[1], html, path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    verifyFailureBox(shown[1], html, path, ENOENT);
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QDir(scratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList(QStringLiteral("kept")));
@@ -707,7 +735,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    verifyFailureBox(shown[2], html, path);
+    verifyFailureBox(shown[2], html, path, EROFS);
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(readFile(path), QByteArray("old report\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(QStringLiteral("old.txt")));
@@ -726,29 +754,37 @@ void TestExport::failedWriteKeepsThePreviousFile()
 {
     QFETCH(bool, html);
 
-    const QStringList zeros{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    QVERIFY(expectedReport(html, Page::Lin3x3, zeros).size() > 512);
+    QVERIFY(expectedReport(html, Page::Lin3x3, lin3x3AtStart).size() > 512);
     const QString path = scratchPath(QStringLiteral("previous"));
     QVERIFY(writeFile(path, "previous report\n"));
 
+    QList<Shown> shown;
+    QCOMPARE(exportInChildProcess(path, html, sizeLimit, shown), 0);
+    QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
+    verifyFailureBox(shown[2], html, path, EFBIG);
+    QCOMPARE(readFile(path), QByteArray("previous report\n"));
+    QCOMPARE(scratchFiles(), QStringList(QStringLiteral("previous")));
+}
+
+// Returns the child's exit code, or -1 when it did not end by itself.
+int TestExport::exportInChildProcess(const QString &path, bool html, const char *limit,
+                                     QList<Shown> &shown)
+{
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(childTargetVariable), path);
     environment.insert(QLatin1String(childFormatVariable), html ? "1" : "0");
+    environment.insert(QLatin1String(childLimitVariable), QLatin1String(limit));
     child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-
+    // Only against a hang: the export itself takes a moment.
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit)
+        return -1;
     const QJsonArray json = QJsonDocument::fromJson(child.readAllStandardOutput()).array();
-    QList<Shown> shown;
     for (const QJsonValue &value : json)
         shown << Shown::fromJson(value.toObject());
-    QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
-    verifyFailureBox(shown[2], html, path, QString::fromLocal8Bit(std::strerror(EFBIG)));
-    QCOMPARE(readFile(path), QByteArray("previous report\n"));
-    QCOMPARE(scratchFiles(), QStringList(QStringLiteral("previous")));
+    return child.exitCode();
 }
 
 void TestExport::fullDiskKeepsThePreviousFile_data()
@@ -779,10 +815,176 @@ void TestExport::fullDiskKeepsThePreviousFile()
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    verifyFailureBox(shown[2], html, path, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    verifyFailureBox(shown[2], html, path, ENOSPC);
     QCOMPARE(readFile(path), QByteArray("previous report\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              (QStringList{QStringLiteral("filler"), QStringLiteral("previous")}));
+}
+
+// Targets that are not regular files: what a plain file opened on them
+// would do, never a regular file put in their place.
+enum class Target { Fifo, LinkToFifo, LinkToNullDevice, LinkToFullDevice };
+Q_DECLARE_METATYPE(Target)
+
+void TestExport::writesThroughWhatIsNotARegularFile_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<Target>("target");
+
+    QTest::newRow("HTML, FIFO") << true << Target::Fifo;
+    QTest::newRow("TXT, FIFO") << false << Target::Fifo;
+    QTest::newRow("TXT, link to a FIFO") << false << Target::LinkToFifo;
+    QTest::newRow("HTML, link to a null device") << true << Target::LinkToNullDevice;
+    QTest::newRow("TXT, link to a full device") << false << Target::LinkToFullDevice;
+}
+
+// The FIFO's reader is attached before the export and reads once it is
+// over: the report fits in the pipe. The devices are nodes of the test's
+// own, like /dev/null and /dev/full.
+void TestExport::writesThroughWhatIsNotARegularFile()
+{
+    QFETCH(bool, html);
+    QFETCH(Target, target);
+
+    const QString node = scratchPath(QStringLiteral("node"));
+    const QByteArray nodeName = QFile::encodeName(node);
+    const bool fifo = target == Target::Fifo || target == Target::LinkToFifo;
+    if (fifo) {
+        QCOMPARE(::mkfifo(nodeName.constData(), 0644), 0);
+    } else {
+        const dev_t device = makedev(1, target == Target::LinkToFullDevice ? 7 : 3);
+        if (::mknod(nodeName.constData(), S_IFCHR | 0666, device) != 0)
+            QSKIP("making a device node is not permitted here");
+        const int probe = ::open(nodeName.constData(), O_WRONLY);
+        if (probe < 0)
+            QSKIP("device nodes do not open on the scratch folder's file system");
+        ::close(probe);
+    }
+    QString path = node;
+    if (target != Target::Fifo) {
+        path = scratchPath(QStringLiteral("link"));
+        QVERIFY(QFile::link(QStringLiteral("node"), path));
+    }
+    const int reader = fifo ? ::open(nodeName.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    QVERIFY(!fifo || reader >= 0);
+    struct stat before;
+    QCOMPARE(::lstat(nodeName.constData(), &before), 0);
+    openPage(window, Page::Lin2x2);
+    const QStringList inputs{"3", "2", "1", "1", "-1", "4"};
+    typeInputs(Page::Lin2x2, inputs);
+
+    const QList<Shown> shown =
+        run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    QByteArray received;
+    if (reader >= 0) {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, int(got));
+        ::close(reader);
+    }
+
+    QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
+    if (target == Target::LinkToFullDevice) {
+        verifyFailureBox(shown[2], html, path, ENOSPC);
+    } else {
+        QCOMPARE(shown[2].icon, int(QMessageBox::Information));
+        QCOMPARE(shown[2].text, successText);
+    }
+    if (fifo)
+        QCOMPARE(received, expectedReport(html, Page::Lin2x2, inputs));
+    struct stat after;
+    QCOMPARE(::lstat(nodeName.constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    if (path != node)
+        QCOMPARE(QFileInfo(path).symLinkTarget(), node);
+    QCOMPARE(
+        QDir(scratch->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        path == node ? QStringList{QStringLiteral("node")}
+                     : (QStringList{QStringLiteral("link"), QStringLiteral("node")}));
+}
+
+void TestExport::replacesAFileWithALongName_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("HTML, 249 bytes") << true << 249;
+    QTest::newRow("TXT, 250 bytes") << false << 250;
+    QTest::newRow("TXT, 255 bytes, the longest name") << false << 255;
+}
+
+// No room for a temporary twin's longer name beside it: the file is written
+// in place.
+void TestExport::replacesAFileWithALongName()
+{
+    QFETCH(bool, html);
+    QFETCH(int, length);
+
+    const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".txt");
+    const QString path = scratchPath(name);
+    QVERIFY(writeFile(path, QByteArray(3000, 'o')));
+    openPage(window, Page::Quadratic);
+    typeInputs(Page::Quadratic, {"1", "2", "-3"});
+
+    const QList<Shown> shown =
+        run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[2].icon, int(QMessageBox::Information));
+    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(readFile(path), expectedReport(html, Page::Quadratic, {"1", "2", "-3"}));
+    QCOMPARE(scratchFiles(), QStringList(name));
+}
+
+void TestExport::writesAFileInAFolderItMayNotChange_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<bool>("sticky");
+
+    QTest::newRow("HTML, folder without write permission") << true << false;
+    QTest::newRow("TXT, folder without write permission") << false << false;
+    QTest::newRow("TXT, another's file in a sticky folder") << false << true;
+}
+
+// A writable file in a folder where no file may be created (or, in a
+// sticky folder, renamed over another's file): written in place, as the
+// plain file would be. Root may do all of that, so a child process without
+// root rights runs the export.
+void TestExport::writesAFileInAFolderItMayNotChange()
+{
+    QFETCH(bool, html);
+    QFETCH(bool, sticky);
+
+    const bool root = ::geteuid() == 0;
+    if (sticky && !root)
+        QSKIP("another user's file needs root to set up");
+    QVERIFY(QFile::setPermissions(scratch->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther));
+    const QString folder = scratchPath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/report.txt");
+    QVERIFY(writeFile(path, QByteArray(5000, 'o')));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                            QFile::WriteOther));
+    // Without root the folder keeps its owner, who then may not write it.
+    const mode_t folderMode = sticky ? 01777 : root ? 0755 : 0555;
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), folderMode), 0);
+
+    QList<Shown> shown;
+    const int exitCode = exportInChildProcess(path, html, withoutRoot, shown);
+    ::chmod(QFile::encodeName(folder).constData(), 0755); // so that the scratch folder goes
+    if (exitCode == CannotDropRoot)
+        QSKIP("this machine does not let the test run as nobody");
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[2].icon, int(QMessageBox::Information));
+    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(readFile(path), expectedReport(html, Page::Lin3x3, lin3x3AtStart));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(QFileInfo(path).ownerId(), uint(::geteuid()));
 }
 
 void TestExport::waitCursorIsTakenDownOnce_data()
@@ -851,9 +1053,9 @@ int main(int argc, char **argv)
 {
     const QString childTarget = qEnvironmentVariable(childTargetVariable);
     if (!childTarget.isEmpty())
-        return exportUnderSizeLimit(argc, argv, childTarget,
-                                    qEnvironmentVariable(childFormatVariable) ==
-                                        QLatin1String("1"));
+        return exportInChild(argc, argv, childTarget,
+                             qEnvironmentVariable(childFormatVariable) == QLatin1String("1"),
+                             qgetenv(childLimitVariable));
     QApplication app(argc, argv);
     TestExport test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,0 +1,28 @@
+#ifndef ZEQA_REPORTFILE_H
+#define ZEQA_REPORTFILE_H
+
+#include <QString>
+
+#include <functional>
+
+class QTextStream;
+
+namespace zeqa
+{
+
+// Writes a report into the file named `fileName`, in text mode, through a
+// stream with default settings that `write` fills. True when every byte got
+// there; otherwise false, with the file layer's reason in `reason`.
+//
+// An ordinary file is written beside the target and replaces it only once
+// the whole report is there, so a failed export leaves the old file as it
+// was. Where that cannot be done, the target is written in place, as a
+// plain file would be: a FIFO, a device or anything else that is not a
+// regular file (these are never replaced), a folder in which no file may be
+// created or renamed over the target, and a name too long to add to.
+bool writeReportFile(const QString &fileName, const std::function<void(QTextStream &)> &write,
+                     QString &reason);
+
+} // namespace zeqa
+
+#endif
