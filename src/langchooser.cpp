@@ -1,16 +1,8 @@
 #include "langchooser.h"
 
-#include <QMessageBox>
-#include <QSettings>
+#include "settings.h"
 
-// QVariant::toInt wraps numbers beyond the int range, so a huge stored value
-// could come back as a valid index; going through the text makes it read as
-// 0, like any other value that is not an integer.
-static int storedLanguage()
-{
-    QSettings settings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa"));
-    return settings.value(QStringLiteral("lang")).toString().toInt();
-}
+#include <QMessageBox>
 
 LangChooser::LangChooser()
 {
@@ -22,7 +14,7 @@ LangChooser::LangChooser()
 // selected.
 void LangChooser::loadLang()
 {
-    comboBox->setCurrentIndex(storedLanguage());
+    comboBox->setCurrentIndex(zeqa::settings::language());
 }
 
 // The notice compares with what is stored now, which another dialog may
@@ -30,10 +22,9 @@ void LangChooser::loadLang()
 void LangChooser::saveLang()
 {
     const int chosen = comboBox->currentIndex();
-    if (chosen != storedLanguage())
+    if (chosen != zeqa::settings::language())
         QMessageBox::information(this, tr("Zeqa - Information"),
                                  tr("You need to restart Zeqa for the changes to take effect."));
-    QSettings settings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa"));
-    settings.setValue(QStringLiteral("lang"), chosen);
+    zeqa::settings::setLanguage(chosen);
     close();
 }

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "settings.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    zeqa::settings::nameApplication();
     QTranslator translator;
     startUp(translator);
 

@@ -3,17 +3,18 @@
 #include "aboutwidget.h"
 #include "helpwidget.h"
 #include "langchooser.h"
+#include "startup.h"
 
 #include "equations.h"
 #include "reportfile.h"
 #include "reports.h"
 #include "screentexts.h"
+#include "settings.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStyleFactory>
 #include <QTextStream>
 
@@ -172,43 +173,55 @@ struct MainWindow::ExportCommand {
     const char *caption;
     const char *proposedName;
     const char *filter;
-    void (*writeLin2x2)(QTextStream &, const zeqa::Lin2x2System &, const zeqa::Lin2x2Results &);
-    void (*writeLin3x3)(QTextStream &, const zeqa::Lin3x3System &, const zeqa::Lin3x3Results &);
-    void (*writeQuadratic)(QTextStream &, const zeqa::QuadraticFunction &);
+    zeqa::ReportFormat format;
 };
 
-MainWindow::Page MainWindow::pageOnScreen() const
+std::optional<zeqa::PageKind> MainWindow::pageOnScreen() const
 {
     switch (stackedWidget->currentIndex()) {
     case 1:
         switch (linear_stackedWidget->currentIndex()) {
         case 0:
-            return Page::Lin2x2;
+            return zeqa::PageKind::Lin2x2;
         case 1:
-            return Page::Lin3x3;
+            return zeqa::PageKind::Lin3x3;
         }
-        return Page::None;
+        return std::nullopt;
     case 2:
-        return Page::Quadratic;
+        return zeqa::PageKind::Quadratic;
     }
-    return Page::None;
+    return std::nullopt;
+}
+
+QStringList MainWindow::inputTexts(zeqa::PageKind page) const
+{
+    const auto listOf = [](const auto &texts) { return QStringList(texts.begin(), texts.end()); };
+    switch (page) {
+    case zeqa::PageKind::Lin2x2:
+        return listOf(textsOf(*this, lin2x2Inputs));
+    case zeqa::PageKind::Lin3x3:
+        return listOf(textsOf(*this, lin3x3Inputs));
+    case zeqa::PageKind::Quadratic:
+        return listOf(textsOf(*this, quadraticInputs));
+    }
+    return {};
 }
 
 void MainWindow::solve()
 {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    switch (pageOnScreen()) {
-    case Page::Lin2x2:
-        solveLin2x2Page();
-        break;
-    case Page::Lin3x3:
-        solveLin3x3Page();
-        break;
-    case Page::Quadratic:
-        solveQuadraticPage();
-        break;
-    case Page::None:
-        break;
+    if (const std::optional<zeqa::PageKind> page = pageOnScreen()) {
+        switch (*page) {
+        case zeqa::PageKind::Lin2x2:
+            solveLin2x2Page();
+            break;
+        case zeqa::PageKind::Lin3x3:
+            solveLin3x3Page();
+            break;
+        case zeqa::PageKind::Quadratic:
+            solveQuadraticPage();
+            break;
+        }
     }
     QApplication::restoreOverrideCursor();
 }
@@ -260,17 +273,18 @@ void MainWindow::solveQuadraticPage()
 
 void MainWindow::clear()
 {
-    switch (pageOnScreen()) {
-    case Page::Lin2x2:
+    const std::optional<zeqa::PageKind> page = pageOnScreen();
+    if (!page)
+        return;
+    switch (*page) {
+    case zeqa::PageKind::Lin2x2:
         clearLin2x2Page();
         break;
-    case Page::Lin3x3:
+    case zeqa::PageKind::Lin3x3:
         clearLin3x3Page();
         break;
-    case Page::Quadratic:
+    case zeqa::PageKind::Quadratic:
         clearQuadraticPage();
-        break;
-    case Page::None:
         break;
     }
 }
@@ -309,22 +323,16 @@ void MainWindow::clearQuadraticPage()
 void MainWindow::exportTXT()
 {
     static constexpr ExportCommand command{QT_TRANSLATE_NOOP("MainWindow", "Export TXT"),
-                                           "untitled.txt",
-                                           "Text documents (*.txt)",
-                                           zeqa::writeLin2x2Text,
-                                           zeqa::writeLin3x3Text,
-                                           zeqa::writeQuadraticText};
+                                           "untitled.txt", "Text documents (*.txt)",
+                                           zeqa::ReportFormat::Text};
     exportReport(command);
 }
 
 void MainWindow::exportHTML()
 {
     static constexpr ExportCommand command{QT_TRANSLATE_NOOP("MainWindow", "Export HTML"),
-                                           "untitled.html",
-                                           "HTML documents (*.html *.htm)",
-                                           zeqa::writeLin2x2Html,
-                                           zeqa::writeLin3x3Html,
-                                           zeqa::writeQuadraticHtml};
+                                           "untitled.html", "HTML documents (*.html *.htm)",
+                                           zeqa::ReportFormat::Html};
     exportReport(command);
 }
 
@@ -337,14 +345,16 @@ void MainWindow::exportReport(const ExportCommand &command)
         return;
 
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const Page page = pageOnScreen();
-    if (page == Page::None) {
+    const std::optional<zeqa::PageKind> page = pageOnScreen();
+    if (!page) {
         QApplication::restoreOverrideCursor();
         return;
     }
+    const QStringList inputs = inputTexts(*page);
     QString reason;
     const bool written = zeqa::writeReportFile(
-        fileName, [&](QTextStream &out) { writeReport(out, page, command); }, reason);
+        fileName, [&](QTextStream &out) { zeqa::writeReport(out, command.format, *page, inputs); },
+        reason);
     QApplication::restoreOverrideCursor();
 
     if (written)
@@ -352,27 +362,6 @@ void MainWindow::exportReport(const ExportCommand &command)
     else
         QMessageBox::critical(this, tr(command.caption),
                               tr("Cannot write file %1:\n%2.").arg(fileName, reason));
-}
-
-void MainWindow::writeReport(QTextStream &out, Page page, const ExportCommand &command) const
-{
-    switch (page) {
-    case Page::Lin2x2: {
-        const zeqa::Lin2x2System system = zeqa::readLin2x2System(textsOf(*this, lin2x2Inputs));
-        command.writeLin2x2(out, system, zeqa::computeLin2x2(system));
-        break;
-    }
-    case Page::Lin3x3: {
-        const zeqa::Lin3x3System system = zeqa::readLin3x3System(textsOf(*this, lin3x3Inputs));
-        command.writeLin3x3(out, system, zeqa::computeLin3x3(system));
-        break;
-    }
-    case Page::Quadratic:
-        command.writeQuadratic(out, zeqa::readQuadraticFunction(textsOf(*this, quadraticInputs)));
-        break;
-    case Page::None:
-        break;
-    }
 }
 
 void MainWindow::help()
@@ -443,8 +432,6 @@ void MainWindow::changeStyle(bool checked)
     if (!action)
         return;
     const QString name = action->data().toString();
-    QSettings settings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa"));
-    settings.setValue(QStringLiteral("style"), name);
-    if (QStyle *style = QStyleFactory::create(name))
-        QApplication::setStyle(style);
+    zeqa::settings::setStyle(name);
+    applyStyle(name);
 }

@@ -1,12 +1,14 @@
 #ifndef ZEQA_MAINWINDOW_H
 #define ZEQA_MAINWINDOW_H
 
+#include "equations.h"
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
 
+#include <optional>
+
 class QActionGroup;
-class QTextStream;
 
 // The one main window: the start page, the linear-systems page and the
 // quadratic page, with the commands that work on them.
@@ -33,13 +35,13 @@ private slots:
     void changeStyle(bool checked);
 
 private:
-    // The pages Solve, Clear and the exports work on; None is any other page.
-    enum class Page { None, Lin2x2, Lin3x3, Quadratic };
     struct ExportCommand;
 
     void setUpStyleMenu();
     void setPageActionsEnabled(bool enabled);
-    Page pageOnScreen() const;
+    // The page Solve, Clear and the exports work on; none on the start page.
+    std::optional<zeqa::PageKind> pageOnScreen() const;
+    QStringList inputTexts(zeqa::PageKind page) const;
     void solveLin2x2Page();
     void solveLin3x3Page();
     void solveQuadraticPage();
@@ -47,7 +49,6 @@ private:
     void clearLin3x3Page();
     void clearQuadraticPage();
     void exportReport(const ExportCommand &command);
-    void writeReport(QTextStream &out, Page page, const ExportCommand &command) const;
 
     QActionGroup *styleGroup;
 };

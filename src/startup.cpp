@@ -1,17 +1,16 @@
 #include "startup.h"
 
+#include "settings.h"
 #include "translationlist.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
-#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
-// A name the factory does not know, or an empty one, leaves the style as it is.
-static void applyStyle(const QString &name)
+void applyStyle(const QString &name)
 {
     if (QStyle *style = QStyleFactory::create(name))
         QApplication::setStyle(style);
@@ -34,15 +33,12 @@ QString startUp(QTranslator &translator)
     // There is no Windows version to ask here: Plastique is the default.
     applyStyle(QStringLiteral("plastique"));
 
-    QSettings settings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa"));
-    const QString styleName = settings.value(QStringLiteral("style")).toString();
+    const QString styleName = zeqa::settings::style();
     if (!styleName.isNull())
         applyStyle(styleName);
 
-    // Read through the text: a number beyond int must not wrap into range.
-    const int language = settings.value(QStringLiteral("lang")).toString().toInt();
     QFile list(QStringLiteral(":/i18n_paths"));
-    const QString path = zeqa::translationPath(list, language);
+    const QString path = zeqa::translationPath(list, zeqa::settings::language());
 
     translator.load(path);
     QCoreApplication::installTranslator(&translator);

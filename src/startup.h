@@ -11,4 +11,9 @@ class QTranslator;
 // path that was handed to the translator.
 QString startUp(QTranslator &translator);
 
+// Makes the style the factory knows by `name` the style of every window.
+// A name the factory does not know, or an empty one, leaves the style as it
+// is.
+void applyStyle(const QString &name);
+
 #endif

@@ -12,7 +12,7 @@
 
 inline QString settingsPath()
 {
-    return QSettings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa")).fileName();
+    return QSettings().fileName();
 }
 
 // A null content means no store at all.

@@ -1,4 +1,5 @@
 #include "aboutwidget.h"
+#include "windowfixture.h"
 #include "windowtexts.h"
 
 #include <QLabel>
@@ -37,14 +38,6 @@ static std::unique_ptr<AboutWidget> openAbout()
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("about window not exposed");
     return window;
-}
-
-template <typename T> static T *child(QWidget *window, const QString &name)
-{
-    T *object = window->findChild<T *>(name);
-    if (!object)
-        qFatal("no %s", qPrintable(name));
-    return object;
 }
 
 static QString qtVersionLine()
@@ -270,5 +263,5 @@ void TestAboutWidget::closeHides()
     delete window;
 }
 
-QTEST_MAIN(TestAboutWidget)
+ZEQA_TEST_MAIN(TestAboutWidget)
 #include "tst_aboutwidget.moc"

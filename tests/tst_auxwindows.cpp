@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -163,5 +164,5 @@ void TestAuxWindows::handbookKeepsProgramRunningAfterQuit()
     QCOMPARE(code, 0);
 }
 
-QTEST_MAIN(TestAuxWindows)
+ZEQA_TEST_MAIN(TestAuxWindows)
 #include "tst_auxwindows.moc"

@@ -1,7 +1,5 @@
 #include "mainwindow.h"
-
-#include "equations.h"
-#include "reports.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -180,64 +178,6 @@ public:
     }
 };
 
-// The page of a report and the texts typed into its inputs.
-enum class Page { Lin2x2, Lin3x3, Quadratic };
-
-QStringList inputNames(Page page)
-{
-    QStringList names;
-    switch (page) {
-    case Page::Lin2x2:
-        for (int i = 1; i <= 6; ++i)
-            names << QStringLiteral("lin2x2_inputLineEdit%1").arg(i);
-        break;
-    case Page::Lin3x3:
-        for (int i = 1; i <= 12; ++i)
-            names << QStringLiteral("inputLineEdit%1").arg(i, 2, 10, QLatin1Char('0'));
-        break;
-    case Page::Quadratic:
-        for (int i = 1; i <= 3; ++i)
-            names << QStringLiteral("qe_inputLineEdit%1").arg(i);
-        break;
-    }
-    return names;
-}
-
-template <std::size_t N> std::array<QString, N> toArray(const QStringList &texts)
-{
-    std::array<QString, N> array;
-    for (std::size_t i = 0; i < N; ++i)
-        array[i] = texts.value(int(i));
-    return array;
-}
-
-// The report the core writes for these inputs, in the order the page reads
-// them.
-QByteArray expectedReport(bool html, Page page, const QStringList &inputs)
-{
-    QString report;
-    QTextStream out(&report);
-    switch (page) {
-    case Page::Lin2x2: {
-        const auto system = zeqa::readLin2x2System(toArray<6>(inputs));
-        (html ? zeqa::writeLin2x2Html : zeqa::writeLin2x2Text)(out, system,
-                                                               zeqa::computeLin2x2(system));
-        break;
-    }
-    case Page::Lin3x3: {
-        const auto system = zeqa::readLin3x3System(toArray<12>(inputs));
-        (html ? zeqa::writeLin3x3Html : zeqa::writeLin3x3Text)(out, system,
-                                                               zeqa::computeLin3x3(system));
-        break;
-    }
-    case Page::Quadratic:
-        (html ? zeqa::writeQuadraticHtml
-              : zeqa::writeQuadraticText)(out, zeqa::readQuadraticFunction(toArray<3>(inputs)));
-        break;
-    }
-    return report.toUtf8();
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -253,23 +193,10 @@ bool writeFile(const QString &path, const QByteArray &content)
 }
 
 const QString successText = QStringLiteral("File exported successfully.");
-// The 3x3 inputs as the window starts.
-const QStringList lin3x3AtStart{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
 
-// Opens the page through the start page's buttons.
-void openPage(MainWindow *window, Page page)
+zeqa::ReportFormat formatOf(bool html)
 {
-    window->findChild<QAction *>(QStringLiteral("actionMenu"))->trigger();
-    if (page == Page::Quadratic) {
-        QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("tbtnQuadratic")),
-                          Qt::LeftButton);
-        return;
-    }
-    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("tbtnLinear")), Qt::LeftButton);
-    window
-        ->findChild<QRadioButton *>(page == Page::Lin2x2 ? QStringLiteral("matrix2x2_radioButton")
-                                                         : QStringLiteral("matrix3x3_radioButton"))
-        ->click();
+    return html ? zeqa::ReportFormat::Html : zeqa::ReportFormat::Text;
 }
 
 const char *actionName(bool html)
@@ -318,7 +245,7 @@ int exportInChild(int argc, char **argv, const QString &target, bool html, const
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return NotExposed;
-    openPage(&window, Page::Lin3x3);
+    openPage(&window, zeqa::PageKind::Lin3x3);
     ModalAnswers answers(&window,
                          {saveAs(target), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     window.findChild<QAction *>(QLatin1String(actionName(html)))->trigger();
@@ -359,8 +286,6 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(Page)
-
 // Export HTML and Export TXT through the real window, Qt's own save dialog
 // and the real message boxes.
 class TestExport : public QObject
@@ -398,11 +323,6 @@ private slots:
     void boxesFollowTheTranslation();
 
 private:
-    // Text and enabled state of every named field, with the pages, tab and
-    // actions: all that an export must leave alone.
-    using ScreenState = QMap<QString, QPair<QString, bool>>;
-    ScreenState screenState() const;
-    void typeInputs(Page page, const QStringList &texts);
     QList<Shown> run(const char *command, const QList<Answer> &answers);
     int exportInChildProcess(const QString &path, bool html, const char *limit,
                              QList<Shown> &shown);
@@ -432,36 +352,6 @@ void TestExport::cleanup()
     scratch = nullptr;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-}
-
-TestExport::ScreenState TestExport::screenState() const
-{
-    ScreenState state;
-    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
-        if (!edit->objectName().isEmpty())
-            state.insert(edit->objectName(), {edit->text(), edit->isEnabled()});
-    for (const QTextBrowser *browser : window->findChildren<QTextBrowser *>())
-        state.insert(browser->objectName(), {browser->toPlainText(), browser->isEnabled()});
-    for (const QStackedWidget *stack : window->findChildren<QStackedWidget *>())
-        state.insert(stack->objectName(), {QString::number(stack->currentIndex()), true});
-    for (const QTabWidget *tabs : window->findChildren<QTabWidget *>())
-        state.insert(tabs->objectName(), {QString::number(tabs->currentIndex()), true});
-    for (const QAction *action : window->findChildren<QAction *>())
-        if (!action->objectName().isEmpty())
-            state.insert(action->objectName(), {action->text(), action->isEnabled()});
-    return state;
-}
-
-void TestExport::typeInputs(Page page, const QStringList &texts)
-{
-    const QStringList names = inputNames(page);
-    for (int i = 0; i < names.size(); ++i) {
-        auto *edit = window->findChild<QLineEdit *>(names[i]);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, texts[i]);
-    }
 }
 
 // Triggers the action, or calls the slot where the action is disabled.
@@ -502,7 +392,7 @@ void TestExport::verifyFailureBox(const Shown &shown, bool html, const QString &
 void TestExport::writesThePageOnScreen_data()
 {
     QTest::addColumn<bool>("html");
-    QTest::addColumn<Page>("page");
+    QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("shows");
@@ -510,20 +400,20 @@ void TestExport::writesThePageOnScreen_data()
     const QStringList lin2x2{"1", "1", "2", "1", "-1", "0"};
     const QStringList lin3x3{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"};
     const QStringList quadratic{"1", "-3", "2"};
-    QTest::newRow("HTML, 2x2") << true << Page::Lin2x2 << lin2x2 << "report.html"
+    QTest::newRow("HTML, 2x2") << true << zeqa::PageKind::Lin2x2 << lin2x2 << "report.html"
                                << QByteArray("(2)*(-1) - (0)*(1)");
-    QTest::newRow("HTML, 3x3") << true << Page::Lin3x3 << lin3x3 << "report.htm"
+    QTest::newRow("HTML, 3x3") << true << zeqa::PageKind::Lin3x3 << lin3x3 << "report.htm"
                                << QByteArray("-11");
     QTest::newRow("HTML, quadratic")
-        << true << Page::Quadratic << quadratic << "report.html" << QByteArray("1.5");
-    QTest::newRow("TXT, 2x2") << false << Page::Lin2x2 << lin2x2 << "report.txt"
+        << true << zeqa::PageKind::Quadratic << quadratic << "report.html" << QByteArray("1.5");
+    QTest::newRow("TXT, 2x2") << false << zeqa::PageKind::Lin2x2 << lin2x2 << "report.txt"
                               << QByteArray("(2)*(-1) - (0)*(1)");
-    QTest::newRow("TXT, 3x3") << false << Page::Lin3x3 << lin3x3 << "report.txt"
+    QTest::newRow("TXT, 3x3") << false << zeqa::PageKind::Lin3x3 << lin3x3 << "report.txt"
                               << QByteArray("-11");
     QTest::newRow("TXT, quadratic")
-        << false << Page::Quadratic << quadratic << "report.txt" << QByteArray("1.5");
+        << false << zeqa::PageKind::Quadratic << quadratic << "report.txt" << QByteArray("1.5");
     QTest::newRow("TXT, 3x3 as after start, name without extension")
-        << false << Page::Lin3x3 << lin3x3AtStart << "report" << QByteArray("0");
+        << false << zeqa::PageKind::Lin3x3 << lin3x3AtStart() << "report" << QByteArray("0");
 }
 
 // No Solve first: the report comes from the inputs alone, and the screen
@@ -531,14 +421,14 @@ void TestExport::writesThePageOnScreen_data()
 void TestExport::writesThePageOnScreen()
 {
     QFETCH(bool, html);
-    QFETCH(Page, page);
+    QFETCH(zeqa::PageKind, page);
     QFETCH(QStringList, inputs);
     QFETCH(QString, fileName);
     QFETCH(QByteArray, shows);
 
     openPage(window, page);
-    typeInputs(page, inputs);
-    const ScreenState before = screenState();
+    typeInputs(window, page, inputs);
+    const ScreenState before = screenState(window);
     const QString path = scratchPath(fileName);
 
     const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
@@ -554,7 +444,7 @@ void TestExport::writesThePageOnScreen()
 
     QCOMPARE(scratchFiles(), QStringList(fileName));
     const QByteArray report = readFile(path);
-    QCOMPARE(report, expectedReport(html, page, inputs));
+    QCOMPARE(report, expectedReport(formatOf(html), page, inputs));
     QVERIFY(report.contains(shows));
     QCOMPARE(report.startsWith("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"),
              html);
@@ -562,19 +452,19 @@ void TestExport::writesThePageOnScreen()
                                  : "Output created by Zeqa version 4.1.1\n"));
     for (const char byte : report)
         QVERIFY2(byte == '\n' || uchar(byte) >= 0x20, qPrintable(QString::number(uchar(byte))));
-    QCOMPARE(screenState(), before);
+    QCOMPARE(screenState(window), before);
 }
 
 // After a Solve the inputs change; the report follows them while the
 // screen keeps the earlier results.
 void TestExport::reportFollowsTheInputs()
 {
-    openPage(window, Page::Lin2x2);
-    typeInputs(Page::Lin2x2, {"1", "1", "2", "1", "-1", "0"});
+    openPage(window, zeqa::PageKind::Lin2x2);
+    typeInputs(window, zeqa::PageKind::Lin2x2, {"1", "1", "2", "1", "-1", "0"});
     window->findChild<QAction *>(QStringLiteral("actionSolve"))->trigger();
     const QStringList changed{"1", "1", "2", "1", "-1", "4"};
-    typeInputs(Page::Lin2x2, changed);
-    const ScreenState before = screenState();
+    typeInputs(window, zeqa::PageKind::Lin2x2, changed);
+    const ScreenState before = screenState(window);
     QCOMPARE(before.value(QStringLiteral("lin2x2_outputLineEdit_x")).first, QStringLiteral("1"));
 
     for (const bool html : {true, false}) {
@@ -582,44 +472,44 @@ void TestExport::reportFollowsTheInputs()
         const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[1].text, successText);
-        QCOMPARE(readFile(path), expectedReport(html, Page::Lin2x2, changed));
-        QVERIFY(readFile(path) !=
-                expectedReport(html, Page::Lin2x2, {"1", "1", "2", "1", "-1", "0"}));
-        QCOMPARE(screenState(), before);
+        QCOMPARE(readFile(path), expectedReport(formatOf(html), zeqa::PageKind::Lin2x2, changed));
+        QVERIFY(readFile(path) != expectedReport(formatOf(html), zeqa::PageKind::Lin2x2,
+                                                 {"1", "1", "2", "1", "-1", "0"}));
+        QCOMPARE(screenState(window), before);
     }
 }
 
 void TestExport::cancelChangesNothing_data()
 {
     QTest::addColumn<bool>("html");
-    QTest::addColumn<Page>("page");
+    QTest::addColumn<zeqa::PageKind>("page");
 
-    QTest::newRow("HTML, 2x2") << true << Page::Lin2x2;
-    QTest::newRow("HTML, 3x3") << true << Page::Lin3x3;
-    QTest::newRow("HTML, quadratic") << true << Page::Quadratic;
-    QTest::newRow("TXT, 2x2") << false << Page::Lin2x2;
-    QTest::newRow("TXT, 3x3") << false << Page::Lin3x3;
-    QTest::newRow("TXT, quadratic") << false << Page::Quadratic;
+    QTest::newRow("HTML, 2x2") << true << zeqa::PageKind::Lin2x2;
+    QTest::newRow("HTML, 3x3") << true << zeqa::PageKind::Lin3x3;
+    QTest::newRow("HTML, quadratic") << true << zeqa::PageKind::Quadratic;
+    QTest::newRow("TXT, 2x2") << false << zeqa::PageKind::Lin2x2;
+    QTest::newRow("TXT, 3x3") << false << zeqa::PageKind::Lin3x3;
+    QTest::newRow("TXT, quadratic") << false << zeqa::PageKind::Quadratic;
 }
 
 void TestExport::cancelChangesNothing()
 {
     QFETCH(bool, html);
-    QFETCH(Page, page);
+    QFETCH(zeqa::PageKind, page);
 
     openPage(window, page);
     QStringList threes;
     for (int i = 0; i < inputNames(page).size(); ++i)
         threes << QStringLiteral("3");
-    typeInputs(page, threes);
-    const ScreenState before = screenState();
+    typeInputs(window, page, threes);
+    const ScreenState before = screenState(window);
 
     const QList<Shown> shown = run(actionName(html), {cancel()});
     QCOMPARE(shown.size(), 1);
     verifyFileDialog(shown[0], html);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scratchFiles().isEmpty());
-    QCOMPARE(screenState(), before);
+    QCOMPARE(screenState(window), before);
 }
 
 void TestExport::startPageWritesNothing_data()
@@ -634,14 +524,14 @@ void TestExport::startPageWritesNothing()
 {
     QFETCH(bool, html);
 
-    const ScreenState before = screenState();
+    const ScreenState before = screenState(window);
     const QList<Shown> shown =
         run(html ? "exportHTML" : "exportTXT", {saveAs(scratchPath(QStringLiteral("start")))});
     QCOMPARE(shown.size(), 1);
     verifyFileDialog(shown[0], html);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scratchFiles().isEmpty());
-    QCOMPARE(screenState(), before);
+    QCOMPARE(screenState(window), before);
 }
 
 void TestExport::replacesAnExistingFileWhole_data()
@@ -658,8 +548,8 @@ void TestExport::replacesAnExistingFileWhole()
 
     const QString path = scratchPath(QStringLiteral("old"));
     QVERIFY(writeFile(path, QByteArray(100000, 'x')));
-    openPage(window, Page::Quadratic);
-    typeInputs(Page::Quadratic, {"2", "0", "-8"});
+    openPage(window, zeqa::PageKind::Quadratic);
+    typeInputs(window, zeqa::PageKind::Quadratic, {"2", "0", "-8"});
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
@@ -667,34 +557,36 @@ void TestExport::replacesAnExistingFileWhole()
     QCOMPARE(shown[1].kind, QStringLiteral("QMessageBox")); // the dialog asks first
     QCOMPARE(shown[1].cursor, -1);
     QCOMPARE(shown[2].text, successText);
-    QCOMPARE(readFile(path), expectedReport(html, Page::Quadratic, {"2", "0", "-8"}));
+    QCOMPARE(readFile(path),
+             expectedReport(formatOf(html), zeqa::PageKind::Quadratic, {"2", "0", "-8"}));
     QCOMPARE(scratchFiles(), QStringList(QStringLiteral("old")));
 }
 
 void TestExport::failedOpenLeavesFilesAlone_data()
 {
     QTest::addColumn<bool>("html");
-    QTest::addColumn<Page>("page");
+    QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QString>("folder");
 
-    QTest::newRow("HTML, 2x2, no such folder") << true << Page::Lin2x2 << "missing";
-    QTest::newRow("HTML, 3x3, no such folder") << true << Page::Lin3x3 << "missing";
-    QTest::newRow("HTML, quadratic, no such folder") << true << Page::Quadratic << "missing";
-    QTest::newRow("TXT, 2x2, no such folder") << false << Page::Lin2x2 << "missing";
+    QTest::newRow("HTML, 2x2, no such folder") << true << zeqa::PageKind::Lin2x2 << "missing";
+    QTest::newRow("HTML, 3x3, no such folder") << true << zeqa::PageKind::Lin3x3 << "missing";
+    QTest::newRow("HTML, quadratic, no such folder")
+        << true << zeqa::PageKind::Quadratic << "missing";
+    QTest::newRow("TXT, 2x2, no such folder") << false << zeqa::PageKind::Lin2x2 << "missing";
     // The name goes into the box as it stands, placeholders and all.
     QTest::newRow("TXT, quadratic, a folder name with %1 and %2")
-        << false << Page::Quadratic << "100%1 and %2";
+        << false << zeqa::PageKind::Quadratic << "100%1 and %2";
 }
 
 void TestExport::failedOpenLeavesFilesAlone()
 {
     QFETCH(bool, html);
-    QFETCH(Page, page);
+    QFETCH(zeqa::PageKind, page);
     QFETCH(QString, folder);
 
     QVERIFY(writeFile(scratchPath(QStringLiteral("kept")), "kept\n"));
     openPage(window, page);
-    const ScreenState before = screenState();
+    const ScreenState before = screenState(window);
     const QString path = scratchPath(folder + QStringLiteral("/report"));
 
     const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
@@ -705,7 +597,7 @@ void TestExport::failedOpenLeavesFilesAlone()
     QCOMPARE(QDir(scratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList(QStringLiteral("kept")));
     QCOMPARE(readFile(scratchPath(QStringLiteral("kept"))), QByteArray("kept\n"));
-    QCOMPARE(screenState(), before);
+    QCOMPARE(screenState(window), before);
 }
 
 void TestExport::readOnlyTargetIsLeftAlone_data()
@@ -730,7 +622,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
     QVERIFY(writeFile(path, "old report\n"));
     QVERIFY(mount.makeReadOnly());
     QVERIFY(!QFile(path).open(QIODevice::WriteOnly | QIODevice::Append));
-    openPage(window, Page::Lin2x2);
+    openPage(window, zeqa::PageKind::Lin2x2);
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
@@ -754,7 +646,7 @@ void TestExport::failedWriteKeepsThePreviousFile()
 {
     QFETCH(bool, html);
 
-    QVERIFY(expectedReport(html, Page::Lin3x3, lin3x3AtStart).size() > 512);
+    QVERIFY(expectedReport(formatOf(html), zeqa::PageKind::Lin3x3, lin3x3AtStart()).size() > 512);
     const QString path = scratchPath(QStringLiteral("previous"));
     QVERIFY(writeFile(path, "previous report\n"));
 
@@ -810,7 +702,7 @@ void TestExport::fullDiskKeepsThePreviousFile()
     QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));
     QVERIFY(!writeFile(folder + QStringLiteral("/probe"), "x"));
     QVERIFY(QFile::remove(folder + QStringLiteral("/probe")));
-    openPage(window, Page::Quadratic);
+    openPage(window, zeqa::PageKind::Quadratic);
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
@@ -869,9 +761,9 @@ void TestExport::writesThroughWhatIsNotARegularFile()
     QVERIFY(!fifo || reader >= 0);
     struct stat before;
     QCOMPARE(::lstat(nodeName.constData(), &before), 0);
-    openPage(window, Page::Lin2x2);
+    openPage(window, zeqa::PageKind::Lin2x2);
     const QStringList inputs{"3", "2", "1", "1", "-1", "4"};
-    typeInputs(Page::Lin2x2, inputs);
+    typeInputs(window, zeqa::PageKind::Lin2x2, inputs);
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
@@ -891,7 +783,7 @@ void TestExport::writesThroughWhatIsNotARegularFile()
         QCOMPARE(shown[2].text, successText);
     }
     if (fifo)
-        QCOMPARE(received, expectedReport(html, Page::Lin2x2, inputs));
+        QCOMPARE(received, expectedReport(formatOf(html), zeqa::PageKind::Lin2x2, inputs));
     struct stat after;
     QCOMPARE(::lstat(nodeName.constData(), &after), 0);
     QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
@@ -925,15 +817,16 @@ void TestExport::replacesAFileWithALongName()
     const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".txt");
     const QString path = scratchPath(name);
     QVERIFY(writeFile(path, QByteArray(3000, 'o')));
-    openPage(window, Page::Quadratic);
-    typeInputs(Page::Quadratic, {"1", "2", "-3"});
+    openPage(window, zeqa::PageKind::Quadratic);
+    typeInputs(window, zeqa::PageKind::Quadratic, {"1", "2", "-3"});
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2].icon, int(QMessageBox::Information));
     QCOMPARE(shown[2].text, successText);
-    QCOMPARE(readFile(path), expectedReport(html, Page::Quadratic, {"1", "2", "-3"}));
+    QCOMPARE(readFile(path),
+             expectedReport(formatOf(html), zeqa::PageKind::Quadratic, {"1", "2", "-3"}));
     QCOMPARE(scratchFiles(), QStringList(name));
 }
 
@@ -981,7 +874,8 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2].icon, int(QMessageBox::Information));
     QCOMPARE(shown[2].text, successText);
-    QCOMPARE(readFile(path), expectedReport(html, Page::Lin3x3, lin3x3AtStart));
+    QCOMPARE(readFile(path),
+             expectedReport(formatOf(html), zeqa::PageKind::Lin3x3, lin3x3AtStart()));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList(QStringLiteral("report.txt")));
     QCOMPARE(QFileInfo(path).ownerId(), uint(::geteuid()));
@@ -1006,7 +900,7 @@ void TestExport::waitCursorIsTakenDownOnce()
     QFETCH(QString, fileName);
     QFETCH(int, modals);
 
-    openPage(window, Page::Lin3x3);
+    openPage(window, zeqa::PageKind::Lin3x3);
     QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
     const QList<Shown> shown =
         run("actionExportTXT",
@@ -1030,7 +924,7 @@ void TestExport::boxesFollowTheTranslation()
                         {"File exported successfully.", "Datei ausgegeben."},
                         {"Cannot write file %1:\n%2.", "%2: %1 geht nicht."}};
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    openPage(window, Page::Lin2x2);
+    openPage(window, zeqa::PageKind::Lin2x2);
 
     const QString path = scratchPath(QStringLiteral("report.html"));
     QList<Shown> shown = run("actionExportHTML", {saveAs(path), press(QMessageBox::Ok)});
@@ -1051,6 +945,7 @@ void TestExport::boxesFollowTheTranslation()
 
 int main(int argc, char **argv)
 {
+    zeqa::settings::nameApplication();
     const QString childTarget = qEnvironmentVariable(childTargetVariable);
     if (!childTarget.isEmpty())
         return exportInChild(argc, argv, childTarget,

@@ -1,4 +1,5 @@
 #include "helpwidget.h"
+#include "windowfixture.h"
 #include "windowtexts.h"
 
 #include <QLabel>
@@ -40,14 +41,6 @@ static std::unique_ptr<HelpWidget> openHandbook()
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("handbook not exposed");
     return window;
-}
-
-template <typename T> static T *child(QWidget *window, const QString &name)
-{
-    T *object = window->findChild<T *>(name);
-    if (!object)
-        qFatal("no %s", qPrintable(name));
-    return object;
 }
 
 static QStringList tabTitles(const QTabWidget *tabs)
@@ -318,5 +311,5 @@ void TestHelpWidget::closeHides()
     delete window;
 }
 
-QTEST_MAIN(TestHelpWidget)
+ZEQA_TEST_MAIN(TestHelpWidget)
 #include "tst_helpwidget.moc"

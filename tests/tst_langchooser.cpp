@@ -1,5 +1,6 @@
 #include "langchooser.h"
 #include "settingsfile.h"
+#include "windowfixture.h"
 #include "windowtexts.h"
 
 #include <QComboBox>
@@ -95,14 +96,6 @@ std::unique_ptr<LangChooser> TestLangChooser::openDialog()
     if (!QTest::qWaitForWindowExposed(dialog.get()))
         qWarning("dialog not exposed");
     return dialog;
-}
-
-template <typename T> static T *child(QWidget *window, const char *name)
-{
-    T *object = window->findChild<T *>(QLatin1String(name));
-    if (!object)
-        qFatal("no %s", name);
-    return object;
 }
 
 void TestLangChooser::form()
@@ -268,8 +261,7 @@ void TestLangChooser::okStoresChoice()
         QCOMPARE(box.storedMeanwhile, stored.isNull() ? QByteArray() : stored);
     }
     QCOMPARE(readSettingsFile(), storedLang(storedAfter));
-    QCOMPARE(QSettings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa")).value("lang").toInt(),
-             storedAfter.toInt());
+    QCOMPARE(QSettings().value("lang").toInt(), storedAfter.toInt());
     QVERIFY(!dialog->isVisible());
 }
 
@@ -333,5 +325,5 @@ void TestLangChooser::secondDialogComparesWithWhatTheFirstStored()
     QCOMPARE(readSettingsFile(), storedLang("0"));
 }
 
-QTEST_MAIN(TestLangChooser)
+ZEQA_TEST_MAIN(TestLangChooser)
 #include "tst_langchooser.moc"

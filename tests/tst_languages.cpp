@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "settingsfile.h"
 #include "startup.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -62,14 +63,6 @@ QString TestLanguages::expected(const char *context, const QString &source) cons
 {
     const QString translation = catalogue.value({QString::fromLatin1(context), source});
     return translation.isEmpty() ? source : translation;
-}
-
-template <typename T> static T *child(QWidget *window, const char *name)
-{
-    T *object = window->findChild<T *>(QLatin1String(name));
-    if (!object)
-        qFatal("no child %s", name);
-    return object;
 }
 
 void TestLanguages::mainWindow_data()
@@ -178,5 +171,5 @@ void TestLanguages::english()
     QCOMPARE(HelpWidget().windowTitle(), QStringLiteral("Zeqa - Handbook"));
 }
 
-QTEST_MAIN(TestLanguages)
+ZEQA_TEST_MAIN(TestLanguages)
 #include "tst_languages.moc"

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "settingsfile.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,14 +36,7 @@ private slots:
     void quitClosesTheWindow();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        T *object = window->findChild<T *>(QLatin1String(name));
-        if (!object)
-            qFatal("no child %s", name);
-        return object;
-    }
-    QAction *action(const char *name) const { return child<QAction>(name); }
+    QAction *action(const char *name) const { return child<QAction>(window, name); }
     QList<QAction *> pageActions() const;
     QList<QAction *> styleActions() const;
     void showWindow();
@@ -53,7 +47,7 @@ private:
 
 void TestMainWindow::init()
 {
-    QSettings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa")).clear();
+    QSettings().clear();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     window = new MainWindow;
 }
@@ -72,7 +66,7 @@ QList<QAction *> TestMainWindow::pageActions() const
 
 QList<QAction *> TestMainWindow::styleActions() const
 {
-    return child<QMenu>("menuSwitch_style")->actions();
+    return child<QMenu>(window, "menuSwitch_style")->actions();
 }
 
 void TestMainWindow::showWindow()
@@ -89,19 +83,19 @@ void TestMainWindow::openPage(const QString &button)
 {
     showWindow();
     if (button == QLatin1String("tbtnQuadratic")) {
-        QTest::mouseClick(child<QWidget>("tbtnQuadratic"), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(window, "tbtnQuadratic"), Qt::LeftButton);
     } else {
-        QTest::mouseClick(child<QWidget>("tbtnLinear"), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(window, "tbtnLinear"), Qt::LeftButton);
         window->findChild<QRadioButton *>(button)->click();
     }
 }
 
 void TestMainWindow::stateAtStart()
 {
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
-    QCOMPARE(child<QStackedWidget>("linear_stackedWidget")->currentIndex(), 1);
-    QVERIFY(child<QRadioButton>("matrix3x3_radioButton")->isChecked());
-    QVERIFY(!child<QRadioButton>("matrix2x2_radioButton")->isChecked());
+    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 0);
+    QCOMPARE(child<QStackedWidget>(window, "linear_stackedWidget")->currentIndex(), 1);
+    QVERIFY(child<QRadioButton>(window, "matrix3x3_radioButton")->isChecked());
+    QVERIFY(!child<QRadioButton>(window, "matrix2x2_radioButton")->isChecked());
 
     for (QAction *a : pageActions())
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
@@ -134,8 +128,8 @@ void TestMainWindow::stateAtStart()
 void TestMainWindow::navigation()
 {
     showWindow();
-    auto *pages = child<QStackedWidget>("stackedWidget");
-    auto *linearPages = child<QStackedWidget>("linear_stackedWidget");
+    auto *pages = child<QStackedWidget>(window, "stackedWidget");
+    auto *linearPages = child<QStackedWidget>(window, "linear_stackedWidget");
     auto expectActions = [this](bool enabled) {
         for (QAction *a : pageActions())
             if (a->isEnabled() != enabled)
@@ -146,23 +140,24 @@ void TestMainWindow::navigation()
         return edit->hasFocus() && edit->selectedText() == edit->text();
     };
 
-    QTest::mouseClick(child<QWidget>("tbtnLinear"), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(window, "tbtnLinear"), Qt::LeftButton);
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(linearPages->currentIndex(), 1);
     QVERIFY(expectActions(true));
-    QVERIFY(focusedWithAllSelected(child<QLineEdit>("inputLineEdit01")));
-    QCOMPARE(child<QLineEdit>("inputLineEdit01")->selectedText(), QStringLiteral("0"));
+    QVERIFY(focusedWithAllSelected(child<QLineEdit>(window, "inputLineEdit01")));
+    QCOMPARE(child<QLineEdit>(window, "inputLineEdit01")->selectedText(), QStringLiteral("0"));
 
-    child<QLineEdit>("lin2x2_inputLineEdit1")->setText(QStringLiteral("12"));
-    QTest::mouseClick(child<QRadioButton>("matrix2x2_radioButton"), Qt::LeftButton);
+    child<QLineEdit>(window, "lin2x2_inputLineEdit1")->setText(QStringLiteral("12"));
+    QTest::mouseClick(child<QRadioButton>(window, "matrix2x2_radioButton"), Qt::LeftButton);
     QCOMPARE(linearPages->currentIndex(), 0);
-    QVERIFY(!child<QRadioButton>("matrix3x3_radioButton")->isChecked());
-    QVERIFY(focusedWithAllSelected(child<QLineEdit>("lin2x2_inputLineEdit1")));
-    QCOMPARE(child<QLineEdit>("lin2x2_inputLineEdit1")->selectedText(), QStringLiteral("12"));
+    QVERIFY(!child<QRadioButton>(window, "matrix3x3_radioButton")->isChecked());
+    QVERIFY(focusedWithAllSelected(child<QLineEdit>(window, "lin2x2_inputLineEdit1")));
+    QCOMPARE(child<QLineEdit>(window, "lin2x2_inputLineEdit1")->selectedText(),
+             QStringLiteral("12"));
 
     // Clicking the checked button keeps it checked and the page as it is.
-    QTest::mouseClick(child<QRadioButton>("matrix2x2_radioButton"), Qt::LeftButton);
-    QVERIFY(child<QRadioButton>("matrix2x2_radioButton")->isChecked());
+    QTest::mouseClick(child<QRadioButton>(window, "matrix2x2_radioButton"), Qt::LeftButton);
+    QVERIFY(child<QRadioButton>(window, "matrix2x2_radioButton")->isChecked());
     QCOMPARE(linearPages->currentIndex(), 0);
 
     action("actionMenu")->trigger();
@@ -171,29 +166,29 @@ void TestMainWindow::navigation()
     QVERIFY(expectActions(false));
 
     // The sub-page last chosen comes back.
-    QTest::mouseClick(child<QWidget>("tbtnLinear"), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(window, "tbtnLinear"), Qt::LeftButton);
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(linearPages->currentIndex(), 0);
-    QVERIFY(focusedWithAllSelected(child<QLineEdit>("lin2x2_inputLineEdit1")));
+    QVERIFY(focusedWithAllSelected(child<QLineEdit>(window, "lin2x2_inputLineEdit1")));
 
-    QTest::mouseClick(child<QRadioButton>("matrix3x3_radioButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(window, "matrix3x3_radioButton"), Qt::LeftButton);
     QCOMPARE(linearPages->currentIndex(), 1);
-    QVERIFY(focusedWithAllSelected(child<QLineEdit>("inputLineEdit01")));
+    QVERIFY(focusedWithAllSelected(child<QLineEdit>(window, "inputLineEdit01")));
 
     action("actionMenu")->trigger();
-    child<QLineEdit>("qe_inputLineEdit1")->setText(QStringLiteral("-3"));
-    QTest::mouseClick(child<QWidget>("tbtnQuadratic"), Qt::LeftButton);
+    child<QLineEdit>(window, "qe_inputLineEdit1")->setText(QStringLiteral("-3"));
+    QTest::mouseClick(child<QWidget>(window, "tbtnQuadratic"), Qt::LeftButton);
     QCOMPARE(pages->currentIndex(), 2);
     QVERIFY(expectActions(true));
-    QVERIFY(focusedWithAllSelected(child<QLineEdit>("qe_inputLineEdit1")));
-    QCOMPARE(child<QLineEdit>("qe_inputLineEdit1")->selectedText(), QStringLiteral("-3"));
+    QVERIFY(focusedWithAllSelected(child<QLineEdit>(window, "qe_inputLineEdit1")));
+    QCOMPARE(child<QLineEdit>(window, "qe_inputLineEdit1")->selectedText(), QStringLiteral("-3"));
 
     action("actionMenu")->trigger();
     QCOMPARE(pages->currentIndex(), 0);
     QVERIFY(expectActions(false));
     // Leaving a page changes none of its fields.
-    QCOMPARE(child<QLineEdit>("qe_inputLineEdit1")->text(), QStringLiteral("-3"));
-    QCOMPARE(child<QLineEdit>("lin2x2_inputLineEdit1")->text(), QStringLiteral("12"));
+    QCOMPARE(child<QLineEdit>(window, "qe_inputLineEdit1")->text(), QStringLiteral("-3"));
+    QCOMPARE(child<QLineEdit>(window, "lin2x2_inputLineEdit1")->text(), QStringLiteral("12"));
 }
 
 static QStringList names(const char *prefix, int first, int last, const char *format = "%s%d")
@@ -301,8 +296,7 @@ void TestMainWindow::choosingStyleStoresAndAppliesIt()
     QCOMPARE(QApplication::style()->objectName(), QStringLiteral("fusion"));
     QCOMPARE(window->style(), QApplication::style());
     QCOMPARE(otherWindow.style(), QApplication::style());
-    QCOMPARE(QSettings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa")).value("style"),
-             fusion->data());
+    QCOMPARE(QSettings().value("style"), fusion->data());
     QVERIFY(fusion->isChecked());
 
     motif->trigger();
@@ -312,7 +306,7 @@ void TestMainWindow::choosingStyleStoresAndAppliesIt()
     QVERIFY(!fusion->isChecked());
 
     // The settings file on disk holds the last choice.
-    QSettings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa")).sync();
+    QSettings().sync();
     QVERIFY(readSettingsFile().contains("style=" + motif->data().toString().toLatin1()));
 }
 
@@ -322,7 +316,7 @@ void TestMainWindow::uncheckedStyleSignalDoesNothing()
     QAction *entry = styleActions().last();
     QVERIFY(QMetaObject::invokeMethod(entry, "triggered", Q_ARG(bool, false)));
     QCOMPARE(QApplication::style(), before);
-    QVERIFY(!QSettings(QStringLiteral("Tarvinel"), QStringLiteral("Zeqa")).contains("style"));
+    QVERIFY(!QSettings().contains("style"));
 }
 
 void TestMainWindow::quitClosesTheWindow()
@@ -332,5 +326,5 @@ void TestMainWindow::quitClosesTheWindow()
     QVERIFY(!window->isVisible());
 }
 
-QTEST_MAIN(TestMainWindow)
+ZEQA_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

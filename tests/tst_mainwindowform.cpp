@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -1139,5 +1140,5 @@ void TestMainWindowForm::menuAndToolBarEntries()
     QCOMPARE(actual, entries);
 }
 
-QTEST_MAIN(TestMainWindowForm)
+ZEQA_TEST_MAIN(TestMainWindowForm)
 #include "tst_mainwindowform.moc"

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -36,15 +37,8 @@ private:
     // Text and enabled state of every named line edit and text browser.
     using Snapshot = QMap<QString, QPair<QString, bool>>;
 
-    template <typename T> T *child(const QString &name) const
-    {
-        T *object = window->findChild<T *>(name);
-        if (!object)
-            qFatal("no child %s", qPrintable(name));
-        return object;
-    }
     QString textOf(const QString &name) const;
-    bool isEnabled(const QString &name) const { return child<QWidget>(name)->isEnabled(); }
+    bool isEnabled(const QString &name) const { return child<QWidget>(window, name)->isEnabled(); }
     Snapshot snapshot() const;
     void openPage(Page page);
     void type(const QString &name, const QString &text);
@@ -134,7 +128,7 @@ QString TestSolveClear::textOf(const QString &name) const
 {
     if (auto *browser = window->findChild<QTextBrowser *>(name))
         return browser->toPlainText();
-    return child<QLineEdit>(name)->text();
+    return child<QLineEdit>(window, name)->text();
 }
 
 TestSolveClear::Snapshot TestSolveClear::snapshot() const
@@ -151,21 +145,21 @@ TestSolveClear::Snapshot TestSolveClear::snapshot() const
 // From whatever page is on screen, the way a user gets there.
 void TestSolveClear::openPage(Page page)
 {
-    child<QAction>(QStringLiteral("actionMenu"))->trigger();
+    child<QAction>(window, QStringLiteral("actionMenu"))->trigger();
     if (page == Quadratic) {
-        QTest::mouseClick(child<QWidget>(QStringLiteral("tbtnQuadratic")), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(window, QStringLiteral("tbtnQuadratic")), Qt::LeftButton);
         return;
     }
-    QTest::mouseClick(child<QWidget>(QStringLiteral("tbtnLinear")), Qt::LeftButton);
-    child<QRadioButton>(page == Lin2x2 ? QStringLiteral("matrix2x2_radioButton")
-                                       : QStringLiteral("matrix3x3_radioButton"))
+    QTest::mouseClick(child<QWidget>(window, QStringLiteral("tbtnLinear")), Qt::LeftButton);
+    child<QRadioButton>(window, page == Lin2x2 ? QStringLiteral("matrix2x2_radioButton")
+                                               : QStringLiteral("matrix3x3_radioButton"))
         ->click();
 }
 
 // Replaces the field's text by typing, as a user does.
 void TestSolveClear::type(const QString &name, const QString &text)
 {
-    auto *edit = child<QLineEdit>(name);
+    auto *edit = child<QLineEdit>(window, name);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -185,7 +179,7 @@ void TestSolveClear::typeInputs(Page page, const QStringList &texts)
 // strays from the page on screen shows.
 void TestSolveClear::fillAndSolveEveryPage()
 {
-    QAction *solve = child<QAction>(QStringLiteral("actionSolve"));
+    QAction *solve = child<QAction>(window, QStringLiteral("actionSolve"));
     openPage(Lin2x2);
     typeInputs(Lin2x2, {"1", "1", "2", "1", "-1", "0"});
     solve->trigger();
@@ -287,7 +281,7 @@ void TestSolveClear::solveWritesEveryOutput()
     QFETCH(QStringList, outputs);
 
     openPage(page);
-    auto *tabs = child<QTabWidget>(QStringLiteral("lin3x3_outputTabWidget"));
+    auto *tabs = child<QTabWidget>(window, QStringLiteral("lin3x3_outputTabWidget"));
     tabs->setCurrentIndex(2);
     typeInputs(page, inputs);
     const Snapshot before = snapshot();
@@ -295,7 +289,7 @@ void TestSolveClear::solveWritesEveryOutput()
     // A cursor of the test's own: Solve must leave the override stack as
     // it found it, with its wait cursor taken down again.
     QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
-    child<QAction>(QStringLiteral("actionSolve"))->trigger();
+    child<QAction>(window, QStringLiteral("actionSolve"))->trigger();
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
     QApplication::restoreOverrideCursor();
@@ -345,7 +339,7 @@ void TestSolveClear::quadraticCaseLeavesNoEarlierText()
     QFETCH(QStringList, emptied);
 
     openPage(Quadratic);
-    QAction *solve = child<QAction>(QStringLiteral("actionSolve"));
+    QAction *solve = child<QAction>(window, QStringLiteral("actionSolve"));
     typeInputs(Quadratic, {"1", "-3", "2"});
     solve->trigger();
     for (const QString &name : outputNames(Quadratic))
@@ -380,15 +374,16 @@ void TestSolveClear::clearResetsOnlyThePageOnScreen()
     // Outputs are ordinary fields once enabled; what the user types into
     // them goes too.
     type(outputNames(page).constFirst(), QStringLiteral("typed by hand"));
-    auto *tabs = child<QTabWidget>(QStringLiteral("lin3x3_outputTabWidget"));
+    auto *tabs = child<QTabWidget>(window, QStringLiteral("lin3x3_outputTabWidget"));
     tabs->setCurrentIndex(3);
     const int linearPage =
-        child<QStackedWidget>(QStringLiteral("linear_stackedWidget"))->currentIndex();
-    const int pageIndex = child<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex();
+        child<QStackedWidget>(window, QStringLiteral("linear_stackedWidget"))->currentIndex();
+    const int pageIndex =
+        child<QStackedWidget>(window, QStringLiteral("stackedWidget"))->currentIndex();
     Snapshot untouched = snapshot();
 
     QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
-    child<QAction>(QStringLiteral("actionClear"))->trigger();
+    child<QAction>(window, QStringLiteral("actionClear"))->trigger();
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
     QApplication::restoreOverrideCursor();
     QVERIFY(!QApplication::overrideCursor());
@@ -408,14 +403,15 @@ void TestSolveClear::clearResetsOnlyThePageOnScreen()
         it = untouched.contains(it.key()) ? it + 1 : rest.erase(it);
     QCOMPARE(rest, untouched);
 
-    auto *first = child<QLineEdit>(inputNames(page).constFirst());
+    auto *first = child<QLineEdit>(window, inputNames(page).constFirst());
     QCOMPARE(QApplication::focusWidget(), first);
     QCOMPARE(first->selectedText(), first->text());
-    QCOMPARE(child<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex(), pageIndex);
-    QCOMPARE(child<QStackedWidget>(QStringLiteral("linear_stackedWidget"))->currentIndex(),
+    QCOMPARE(child<QStackedWidget>(window, QStringLiteral("stackedWidget"))->currentIndex(),
+             pageIndex);
+    QCOMPARE(child<QStackedWidget>(window, QStringLiteral("linear_stackedWidget"))->currentIndex(),
              linearPage);
     QCOMPARE(tabs->currentIndex(), 3);
-    QVERIFY(child<QAction>(QStringLiteral("actionSolve"))->isEnabled());
+    QVERIFY(child<QAction>(window, QStringLiteral("actionSolve"))->isEnabled());
 
     // Typing replaces the selected text at once.
     QTest::keyClicks(first, QStringLiteral("7"));
@@ -426,8 +422,8 @@ void TestSolveClear::clearResetsOnlyThePageOnScreen()
 void TestSolveClear::startPageChangesNothing()
 {
     fillAndSolveEveryPage();
-    child<QAction>(QStringLiteral("actionMenu"))->trigger();
-    QCOMPARE(child<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
+    child<QAction>(window, QStringLiteral("actionMenu"))->trigger();
+    QCOMPARE(child<QStackedWidget>(window, QStringLiteral("stackedWidget"))->currentIndex(), 0);
     QWidget *focused = QApplication::focusWidget();
     const Snapshot before = snapshot();
 
@@ -439,7 +435,7 @@ void TestSolveClear::startPageChangesNothing()
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(snapshot(), before);
         QCOMPARE(QApplication::focusWidget(), focused);
-        QCOMPARE(child<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
+        QCOMPARE(child<QStackedWidget>(window, QStringLiteral("stackedWidget"))->currentIndex(), 0);
     }
 }
 
@@ -463,7 +459,7 @@ void TestSolveClear::solveIsFast()
 
     openPage(page);
     typeInputs(page, inputs);
-    QAction *solve = child<QAction>(QStringLiteral("actionSolve"));
+    QAction *solve = child<QAction>(window, QStringLiteral("actionSolve"));
     solve->trigger();
     const int runs = 200;
     QElapsedTimer timer;
@@ -474,5 +470,5 @@ void TestSolveClear::solveIsFast()
     QVERIFY2(perRun < 1.0, qPrintable(QStringLiteral("%1 ms a run").arg(perRun)));
 }
 
-QTEST_MAIN(TestSolveClear)
+ZEQA_TEST_MAIN(TestSolveClear)
 #include "tst_solveclear.moc"

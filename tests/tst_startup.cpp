@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "settingsfile.h"
 #include "startup.h"
+#include "windowfixture.h"
 
 #include <QStyle>
 #include <QStyleFactory>
@@ -122,5 +123,5 @@ void TestStartUp::dialogFontHasALinuxFace()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestStartUp)
+ZEQA_TEST_MAIN(TestStartUp)
 #include "tst_startup.moc"

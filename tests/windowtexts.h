@@ -138,7 +138,7 @@ inline void verifyPageReadable(QTextBrowser *text)
 // What the program asked `translator` for, Qt's own texts left out: the
 // contexts, the source texts, and of those the rich-text ones.
 inline void collectAsked(const RecordingTranslator &translator, QSet<QString> *contexts,
-                      QStringList *sources, QStringList *pages)
+                         QStringList *sources, QStringList *pages)
 {
     for (const Message &message : qAsConst(translator.asked)) {
         if (message.first.startsWith('Q'))

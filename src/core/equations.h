@@ -2,6 +2,7 @@
 #define ZEQA_EQUATIONS_H
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -10,6 +11,20 @@
 // Every formula is evaluated in plain double, in the order it is written.
 namespace zeqa
 {
+
+// The kinds of page that hold a problem: the 2x2 and 3x3 sub-pages of the
+// linear page, and the quadratic page.
+enum class PageKind { Lin2x2, Lin3x3, Quadratic };
+
+// A page's input texts, in reading order, as the N fields the readers
+// below take; a text the list lacks reads as an empty field.
+template <std::size_t N> std::array<QString, N> fieldTexts(const QStringList &inputs)
+{
+    std::array<QString, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = inputs.value(int(i));
+    return texts;
+}
 
 // a1*x + b1*y = c1, a2*x + b2*y = c2.
 struct Lin2x2System {

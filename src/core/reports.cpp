@@ -454,4 +454,25 @@ void writeQuadraticText(QTextStream &out, const QuadraticFunction &f)
     writeTextFooter(out);
 }
 
+void writeReport(QTextStream &out, ReportFormat format, PageKind page, const QStringList &inputs)
+{
+    const bool html = format == ReportFormat::Html;
+    switch (page) {
+    case PageKind::Lin2x2: {
+        const Lin2x2System system = readLin2x2System(fieldTexts<6>(inputs));
+        (html ? writeLin2x2Html : writeLin2x2Text)(out, system, computeLin2x2(system));
+        break;
+    }
+    case PageKind::Lin3x3: {
+        const Lin3x3System system = readLin3x3System(fieldTexts<12>(inputs));
+        (html ? writeLin3x3Html : writeLin3x3Text)(out, system, computeLin3x3(system));
+        break;
+    }
+    case PageKind::Quadratic:
+        (html ? writeQuadraticHtml
+              : writeQuadraticText)(out, readQuadraticFunction(fieldTexts<3>(inputs)));
+        break;
+    }
+}
+
 } // namespace zeqa

@@ -21,6 +21,12 @@ void writeLin2x2Text(QTextStream &out, const Lin2x2System &system, const Lin2x2R
 void writeLin3x3Text(QTextStream &out, const Lin3x3System &system, const Lin3x3Results &results);
 void writeQuadraticText(QTextStream &out, const QuadraticFunction &function);
 
+enum class ReportFormat { Html, Text };
+
+// Reads the page's input texts, in reading order, computes what the report
+// needs and writes it in `format`.
+void writeReport(QTextStream &out, ReportFormat format, PageKind page, const QStringList &inputs);
+
 } // namespace zeqa
 
 #endif
