@@ -21,16 +21,20 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -320,6 +324,7 @@ private slots:
     void writesAFileInAFolderItMayNotChange();
     void waitCursorIsTakenDownOnce_data();
     void waitCursorIsTakenDownOnce();
+    void waitCursorIsUpWhileTheReportIsWritten();
     void boxesFollowTheTranslation();
 
 private:
@@ -879,6 +884,60 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList(QStringLiteral("report.txt")));
     QCOMPARE(QFileInfo(path).ownerId(), uint(::geteuid()));
+}
+
+// The report goes into a FIFO whose pipe holds less than the report, so the
+// export cannot finish writing until the reader drains the pipe. The reader
+// looks at the cursor as soon as the first line has arrived: the window's
+// thread is then busy writing and touches no cursor until it is done.
+void TestExport::waitCursorIsUpWhileTheReportIsWritten()
+{
+    const QString fifo = scratchPath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    const int capacity = ::fcntl(reader, F_GETPIPE_SZ);
+    const QByteArray report =
+        expectedReport(zeqa::ReportFormat::Html, zeqa::PageKind::Lin3x3, lin3x3AtStart());
+    if (capacity <= 0 || capacity >= report.size()) {
+        ::close(reader);
+        QSKIP("the pipe cannot be made smaller than the report");
+    }
+    openPage(window, zeqa::PageKind::Lin3x3);
+
+    std::atomic<int> cursorWhileWriting{-1};
+    QByteArray received;
+    std::thread drain([&] {
+        // Only against a hang, should the export never write.
+        for (int waited = 0, queued = 0; waited < 60000; ++waited) {
+            if (::ioctl(reader, FIONREAD, &queued) == 0 && queued > 0) {
+                const QCursor *cursor = QApplication::overrideCursor();
+                cursorWhileWriting = cursor ? int(cursor->shape()) : -1;
+                break;
+            }
+            ::usleep(1000);
+        }
+        pollfd readable{reader, POLLIN, 0};
+        char buffer[1024];
+        for (;;) {
+            const ssize_t got = ::read(reader, buffer, sizeof buffer);
+            if (got > 0)
+                received.append(buffer, int(got));
+            else if (got == 0 || errno != EAGAIN || ::poll(&readable, 1, 60000) <= 0)
+                break;
+        }
+    });
+    const QList<Shown> shown =
+        run("actionExportHTML", {saveAs(fifo), press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    drain.join();
+    ::close(reader);
+
+    QCOMPARE(cursorWhileWriting.load(), int(Qt::WaitCursor));
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(shown[2].cursor, -1);
+    QCOMPARE(received, report);
 }
 
 void TestExport::waitCursorIsTakenDownOnce_data()

@@ -2,7 +2,6 @@
 #include "windowfixture.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -16,10 +15,6 @@ class TestSolveClear : public QObject
 {
     Q_OBJECT
 
-public:
-    enum Page { Lin2x2, Lin3x3, Quadratic };
-    Q_ENUM(Page)
-
 private slots:
     void init();
     void cleanup();
@@ -30,59 +25,30 @@ private slots:
     void clearResetsOnlyThePageOnScreen_data();
     void clearResetsOnlyThePageOnScreen();
     void startPageChangesNothing();
-    void solveIsFast_data();
-    void solveIsFast();
+    void solveSpeed_data();
+    void solveSpeed();
 
 private:
-    // Text and enabled state of every named line edit and text browser.
-    using Snapshot = QMap<QString, QPair<QString, bool>>;
-
-    QString textOf(const QString &name) const;
     bool isEnabled(const QString &name) const { return child<QWidget>(window, name)->isEnabled(); }
-    Snapshot snapshot() const;
-    void openPage(Page page);
-    void type(const QString &name, const QString &text);
-    void typeInputs(Page page, const QStringList &texts);
     void fillAndSolveEveryPage();
 
-    static QStringList inputNames(Page page);
-    static QStringList outputNames(Page page);
+    static QStringList outputNames(zeqa::PageKind page);
 
     MainWindow *window = nullptr;
 };
 
-QStringList TestSolveClear::inputNames(Page page)
-{
-    QStringList names;
-    switch (page) {
-    case Lin2x2:
-        for (int i = 1; i <= 6; ++i)
-            names << QStringLiteral("lin2x2_inputLineEdit%1").arg(i);
-        break;
-    case Lin3x3:
-        for (int i = 1; i <= 12; ++i)
-            names << QStringLiteral("inputLineEdit%1").arg(i, 2, 10, QLatin1Char('0'));
-        break;
-    case Quadratic:
-        for (int i = 1; i <= 3; ++i)
-            names << QStringLiteral("qe_inputLineEdit%1").arg(i);
-        break;
-    }
-    return names;
-}
-
 // The 3x3 page: the three results, then each determinant tab's nine cells
 // and its expansion, then the three quotients.
-QStringList TestSolveClear::outputNames(Page page)
+QStringList TestSolveClear::outputNames(zeqa::PageKind page)
 {
     switch (page) {
-    case Lin2x2:
+    case zeqa::PageKind::Lin2x2:
         return {QStringLiteral("lin2x2_outputLineEdit_x"),
                 QStringLiteral("lin2x2_outputLineEdit_y"),
                 QStringLiteral("lin2x2_outputLineEdit_solution_D"),
                 QStringLiteral("lin2x2_outputLineEdit_solution_x"),
                 QStringLiteral("lin2x2_outputLineEdit_solution_y")};
-    case Lin3x3: {
+    case zeqa::PageKind::Lin3x3: {
         QStringList names{QStringLiteral("outputLineEdit1"), QStringLiteral("outputLineEdit2"),
                           QStringLiteral("outputLineEdit3")};
         for (int k = 0; k < 4; ++k) {
@@ -94,7 +60,7 @@ QStringList TestSolveClear::outputNames(Page page)
             names << QStringLiteral("lin3x3_outputLineEdit_solution_%1").arg(i);
         return names;
     }
-    case Quadratic:
+    case zeqa::PageKind::Quadratic:
         return {QStringLiteral("qe_outputLineEdit_formula1_1"),
                 QStringLiteral("qe_outputLineEdit_formula1_2"),
                 QStringLiteral("qe_outputLineEdit_formula2"),
@@ -124,96 +90,48 @@ void TestSolveClear::cleanup()
         QApplication::restoreOverrideCursor();
 }
 
-QString TestSolveClear::textOf(const QString &name) const
-{
-    if (auto *browser = window->findChild<QTextBrowser *>(name))
-        return browser->toPlainText();
-    return child<QLineEdit>(window, name)->text();
-}
-
-TestSolveClear::Snapshot TestSolveClear::snapshot() const
-{
-    Snapshot fields;
-    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
-        if (!edit->objectName().isEmpty())
-            fields.insert(edit->objectName(), {edit->text(), edit->isEnabled()});
-    for (const QTextBrowser *browser : window->findChildren<QTextBrowser *>())
-        fields.insert(browser->objectName(), {browser->toPlainText(), browser->isEnabled()});
-    return fields;
-}
-
-// From whatever page is on screen, the way a user gets there.
-void TestSolveClear::openPage(Page page)
-{
-    child<QAction>(window, QStringLiteral("actionMenu"))->trigger();
-    if (page == Quadratic) {
-        QTest::mouseClick(child<QWidget>(window, QStringLiteral("tbtnQuadratic")), Qt::LeftButton);
-        return;
-    }
-    QTest::mouseClick(child<QWidget>(window, QStringLiteral("tbtnLinear")), Qt::LeftButton);
-    child<QRadioButton>(window, page == Lin2x2 ? QStringLiteral("matrix2x2_radioButton")
-                                               : QStringLiteral("matrix3x3_radioButton"))
-        ->click();
-}
-
-// Replaces the field's text by typing, as a user does.
-void TestSolveClear::type(const QString &name, const QString &text)
-{
-    auto *edit = child<QLineEdit>(window, name);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
-}
-
-void TestSolveClear::typeInputs(Page page, const QStringList &texts)
-{
-    const QStringList names = inputNames(page);
-    QCOMPARE(texts.size(), names.size());
-    for (int i = 0; i < names.size(); ++i)
-        type(names[i], texts[i]);
-}
-
 // Every page with inputs and results of its own, so that a command that
 // strays from the page on screen shows.
 void TestSolveClear::fillAndSolveEveryPage()
 {
     QAction *solve = child<QAction>(window, QStringLiteral("actionSolve"));
-    openPage(Lin2x2);
-    typeInputs(Lin2x2, {"1", "1", "2", "1", "-1", "0"});
+    openPage(window, zeqa::PageKind::Lin2x2);
+    typeInputs(window, zeqa::PageKind::Lin2x2, {"1", "1", "2", "1", "-1", "0"});
     solve->trigger();
-    openPage(Lin3x3);
-    typeInputs(Lin3x3, {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"});
+    openPage(window, zeqa::PageKind::Lin3x3);
+    typeInputs(window, zeqa::PageKind::Lin3x3,
+               {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"});
     solve->trigger();
-    openPage(Quadratic);
-    typeInputs(Quadratic, {"1", "-3", "2"});
+    openPage(window, zeqa::PageKind::Quadratic);
+    typeInputs(window, zeqa::PageKind::Quadratic, {"1", "-3", "2"});
     solve->trigger();
 }
 
 void TestSolveClear::solveWritesEveryOutput_data()
 {
-    QTest::addColumn<Page>("page");
+    QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("outputs");
 
     QTest::newRow("2x2, one solution")
-        << Lin2x2 << QStringList{"1", "1", "2", "1", "-1", "0"}
+        << zeqa::PageKind::Lin2x2 << QStringList{"1", "1", "2", "1", "-1", "0"}
         << QStringList{"1", "1", "(1)*(-1) - (1)*(1)", "(2)*(-1) - (0)*(1)", "(1)*(0) - (1)*(2)"};
-    QTest::newRow("2x2, zero determinant") << Lin2x2 << QStringList{"2", "4", "1", "1", "2", "3"}
-                                           << QStringList{"None", "None", "(2)*(2) - (4)*(1)",
-                                                          "(1)*(2) - (3)*(4)", "(2)*(3) - (1)*(1)"};
+    QTest::newRow("2x2, zero determinant")
+        << zeqa::PageKind::Lin2x2 << QStringList{"2", "4", "1", "1", "2", "3"}
+        << QStringList{"None", "None", "(2)*(2) - (4)*(1)", "(1)*(2) - (3)*(4)",
+                       "(2)*(3) - (1)*(1)"};
     QTest::newRow("2x2, empty inputs read as 0")
-        << Lin2x2 << QStringList{"", "", "", "", "", ""}
+        << zeqa::PageKind::Lin2x2 << QStringList{"", "", "", "", "", ""}
         << QStringList{"None", "None", "(0)*(0) - (0)*(0)", "(0)*(0) - (0)*(0)",
                        "(0)*(0) - (0)*(0)"};
     QTest::newRow("2x2, nan determinant")
-        << Lin2x2 << QStringList{"1", "0", "1", "nan", "1", "1"}
+        << zeqa::PageKind::Lin2x2 << QStringList{"1", "0", "1", "nan", "1", "1"}
         << QStringList{"nan", "nan", "(1)*(1) - (0)*(nan)", "(1)*(1) - (1)*(0)",
                        "(1)*(1) - (nan)*(1)"};
 
     QTest::newRow("3x3, one solution")
-        << Lin3x3 << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"}
+        << zeqa::PageKind::Lin3x3
+        << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"}
         << QStringList{"2", "3", "-1",
                        // D
                        "2", "1", "-1", "-3", "-1", "2", "-2", "1", "2",
@@ -235,11 +153,13 @@ void TestSolveClear::solveWritesEveryOutput_data()
         zeros << QStringLiteral("(0) + (0) + (0) - (0) - (0) - (0) = 0");
     }
     QTest::newRow("3x3, the start state")
-        << Lin3x3 << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}
+        << zeqa::PageKind::Lin3x3
+        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}
         << QStringList{"None", "None", "None"} + zeros +
                QStringList{"0 / 0 = None", "0 / 0 = None", "0 / 0 = None"};
     QTest::newRow("3x3, two proportional equations")
-        << Lin3x3 << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "0", "0", "1"}
+        << zeqa::PageKind::Lin3x3
+        << QStringList{"1", "2", "3", "4", "2", "4", "6", "8", "1", "0", "0", "1"}
         << QStringList{"R", "f(x)", "f(x)",
                        // D
                        "1", "2", "3", "2", "4", "6", "1", "0", "0",
@@ -256,40 +176,50 @@ void TestSolveClear::solveWritesEveryOutput_data()
                        "0 / 0 = f(x)"};
 
     QTest::newRow("quadratic, lowest vertex and two roots")
-        << Quadratic << QStringList{"1", "-3", "2"}
+        << zeqa::PageKind::Quadratic << QStringList{"1", "-3", "2"}
         << QStringList{
                "3", "[9 - 4*1*2]", "2", "[1.5;-0.25]", "(-infinity;1.5)", "(1.5;infinity)", "2",
                "1"};
     QTest::newRow("quadratic, highest vertex")
-        << Quadratic << QStringList{"-1", "2", "3"}
+        << zeqa::PageKind::Quadratic << QStringList{"-1", "2", "3"}
         << QStringList{"-2",           "[4 + 4*1*3]",   "-2", "[1;4]",
                        "(1;infinity)", "(-infinity;1)", "-1", "3"};
     QTest::newRow("quadratic, no real root")
-        << Quadratic << QStringList{"-1", "0", "-4"}
+        << zeqa::PageKind::Quadratic << QStringList{"-1", "0", "-4"}
         << QStringList{
                "0",   "[0 - 4*(-1)*(-4)]", "-2", "[0;-4]", "(0;infinity)", "(-infinity;0)", "None",
                "None"};
     QTest::newRow("quadratic, a is nan")
-        << Quadratic << QStringList{"nan", "1", "1"}
+        << zeqa::PageKind::Quadratic << QStringList{"nan", "1", "1"}
         << QStringList{"-1", "", "nan", "[nan;nan]", "", "", "", ""};
 }
 
 void TestSolveClear::solveWritesEveryOutput()
 {
-    QFETCH(Page, page);
+    QFETCH(zeqa::PageKind, page);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, outputs);
 
-    openPage(page);
+    openPage(window, page);
     auto *tabs = child<QTabWidget>(window, QStringLiteral("lin3x3_outputTabWidget"));
     tabs->setCurrentIndex(2);
-    typeInputs(page, inputs);
-    const Snapshot before = snapshot();
+    typeInputs(window, page, inputs);
+    const ScreenState before = screenState(window);
 
-    // A cursor of the test's own: Solve must leave the override stack as
-    // it found it, with its wait cursor taken down again.
+    // A cursor of the test's own: Solve must show its wait cursor on top
+    // while it writes the fields, and leave the override stack as it found
+    // it.
+    int cursorWhileWriting = -1;
+    const QMetaObject::Connection watch =
+        connect(child<QLineEdit>(window, outputNames(page).constFirst()), &QLineEdit::textChanged,
+                [&cursorWhileWriting] {
+                    const QCursor *cursor = QApplication::overrideCursor();
+                    cursorWhileWriting = cursor ? cursor->shape() : -1;
+                });
     QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
     child<QAction>(window, QStringLiteral("actionSolve"))->trigger();
+    disconnect(watch);
+    QCOMPARE(cursorWhileWriting, int(Qt::WaitCursor));
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
     QApplication::restoreOverrideCursor();
@@ -298,13 +228,13 @@ void TestSolveClear::solveWritesEveryOutput()
     const QStringList names = outputNames(page);
     QCOMPARE(outputs.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
-        QCOMPARE(qMakePair(names[i], textOf(names[i])), qMakePair(names[i], outputs[i]));
+        QCOMPARE(qMakePair(names[i], fieldText(window, names[i])), qMakePair(names[i], outputs[i]));
         QVERIFY2(isEnabled(names[i]), qPrintable(names[i]));
     }
-    Snapshot after = snapshot();
+    ScreenState after = screenState(window);
     for (const QString &name : names)
         after.remove(name);
-    Snapshot unchanged = before;
+    ScreenState unchanged = before;
     for (const QString &name : names)
         unchanged.remove(name);
     QCOMPARE(after, unchanged);
@@ -338,49 +268,50 @@ void TestSolveClear::quadraticCaseLeavesNoEarlierText()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, emptied);
 
-    openPage(Quadratic);
+    openPage(window, zeqa::PageKind::Quadratic);
     QAction *solve = child<QAction>(window, QStringLiteral("actionSolve"));
-    typeInputs(Quadratic, {"1", "-3", "2"});
+    typeInputs(window, zeqa::PageKind::Quadratic, {"1", "-3", "2"});
     solve->trigger();
-    for (const QString &name : outputNames(Quadratic))
-        QVERIFY2(!textOf(name).isEmpty(), qPrintable(name));
+    for (const QString &name : outputNames(zeqa::PageKind::Quadratic))
+        QVERIFY2(!fieldText(window, name).isEmpty(), qPrintable(name));
 
-    typeInputs(Quadratic, inputs);
+    typeInputs(window, zeqa::PageKind::Quadratic, inputs);
     solve->trigger();
-    for (const QString &name : outputNames(Quadratic)) {
-        QCOMPARE(qMakePair(name, textOf(name).isEmpty()), qMakePair(name, emptied.contains(name)));
+    for (const QString &name : outputNames(zeqa::PageKind::Quadratic)) {
+        QCOMPARE(qMakePair(name, fieldText(window, name).isEmpty()),
+                 qMakePair(name, emptied.contains(name)));
         QVERIFY2(isEnabled(name), qPrintable(name));
     }
 }
 
 void TestSolveClear::clearResetsOnlyThePageOnScreen_data()
 {
-    QTest::addColumn<Page>("page");
+    QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QString>("clearedInput");
 
-    QTest::newRow("2x2") << Lin2x2 << QString();
-    QTest::newRow("3x3") << Lin3x3 << QStringLiteral("0");
-    QTest::newRow("quadratic") << Quadratic << QString();
+    QTest::newRow("2x2") << zeqa::PageKind::Lin2x2 << QString();
+    QTest::newRow("3x3") << zeqa::PageKind::Lin3x3 << QStringLiteral("0");
+    QTest::newRow("quadratic") << zeqa::PageKind::Quadratic << QString();
 }
 
 void TestSolveClear::clearResetsOnlyThePageOnScreen()
 {
-    QFETCH(Page, page);
+    QFETCH(zeqa::PageKind, page);
     QFETCH(QString, clearedInput);
 
     fillAndSolveEveryPage();
-    openPage(page);
-    type(inputNames(page).constLast(), QStringLiteral("12abc"));
+    openPage(window, page);
+    type(window, inputNames(page).constLast(), QStringLiteral("12abc"));
     // Outputs are ordinary fields once enabled; what the user types into
     // them goes too.
-    type(outputNames(page).constFirst(), QStringLiteral("typed by hand"));
+    type(window, outputNames(page).constFirst(), QStringLiteral("typed by hand"));
     auto *tabs = child<QTabWidget>(window, QStringLiteral("lin3x3_outputTabWidget"));
     tabs->setCurrentIndex(3);
     const int linearPage =
         child<QStackedWidget>(window, QStringLiteral("linear_stackedWidget"))->currentIndex();
     const int pageIndex =
         child<QStackedWidget>(window, QStringLiteral("stackedWidget"))->currentIndex();
-    Snapshot untouched = snapshot();
+    ScreenState untouched = screenState(window);
 
     QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
     child<QAction>(window, QStringLiteral("actionClear"))->trigger();
@@ -389,16 +320,16 @@ void TestSolveClear::clearResetsOnlyThePageOnScreen()
     QVERIFY(!QApplication::overrideCursor());
 
     for (const QString &name : inputNames(page)) {
-        QCOMPARE(qMakePair(name, textOf(name)), qMakePair(name, clearedInput));
+        QCOMPARE(qMakePair(name, fieldText(window, name)), qMakePair(name, clearedInput));
         QVERIFY(isEnabled(name));
         untouched.remove(name);
     }
     for (const QString &name : outputNames(page)) {
-        QCOMPARE(qMakePair(name, textOf(name)), qMakePair(name, QString()));
+        QCOMPARE(qMakePair(name, fieldText(window, name)), qMakePair(name, QString()));
         QVERIFY2(!isEnabled(name), qPrintable(name));
         untouched.remove(name);
     }
-    Snapshot rest = snapshot();
+    ScreenState rest = screenState(window);
     for (auto it = rest.begin(); it != rest.end();)
         it = untouched.contains(it.key()) ? it + 1 : rest.erase(it);
     QCOMPARE(rest, untouched);
@@ -425,7 +356,7 @@ void TestSolveClear::startPageChangesNothing()
     child<QAction>(window, QStringLiteral("actionMenu"))->trigger();
     QCOMPARE(child<QStackedWidget>(window, QStringLiteral("stackedWidget"))->currentIndex(), 0);
     QWidget *focused = QApplication::focusWidget();
-    const Snapshot before = snapshot();
+    const ScreenState before = screenState(window);
 
     for (const char *slot : {"solve", "clear"}) {
         QApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
@@ -433,41 +364,39 @@ void TestSolveClear::startPageChangesNothing()
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
         QApplication::restoreOverrideCursor();
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(snapshot(), before);
+        QCOMPARE(screenState(window), before);
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(child<QStackedWidget>(window, QStringLiteral("stackedWidget"))->currentIndex(), 0);
     }
 }
 
-void TestSolveClear::solveIsFast_data()
+void TestSolveClear::solveSpeed_data()
 {
-    QTest::addColumn<Page>("page");
+    QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QStringList>("inputs");
 
-    QTest::newRow("2x2") << Lin2x2 << QStringList{"1", "1", "2", "1", "-1", "0"};
-    QTest::newRow("3x3") << Lin3x3 << QStringList{"2", "1",   "-1", "8", "-3", "-1",
-                                                  "2", "-11", "-2", "1", "2",  "-3"};
-    QTest::newRow("quadratic") << Quadratic << QStringList{"1", "-3", "2"};
+    QTest::newRow("2x2") << zeqa::PageKind::Lin2x2 << QStringList{"1", "1", "2", "1", "-1", "0"};
+    QTest::newRow("3x3") << zeqa::PageKind::Lin3x3
+                         << QStringList{"2", "1",   "-1", "8", "-3", "-1",
+                                        "2", "-11", "-2", "1", "2",  "-3"};
+    QTest::newRow("quadratic") << zeqa::PageKind::Quadratic << QStringList{"1", "-3", "2"};
 }
 
-// The whole run, fields read and written included, stays well under a
-// millisecond.
-void TestSolveClear::solveIsFast()
+// What a whole Solve costs, fields read and written included; a figure to
+// watch, never a bound (-callgrind counts instructions, steady on a busy
+// machine).
+void TestSolveClear::solveSpeed()
 {
-    QFETCH(Page, page);
+    QFETCH(zeqa::PageKind, page);
     QFETCH(QStringList, inputs);
 
-    openPage(page);
-    typeInputs(page, inputs);
+    openPage(window, page);
+    typeInputs(window, page, inputs);
     QAction *solve = child<QAction>(window, QStringLiteral("actionSolve"));
-    solve->trigger();
-    const int runs = 200;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < runs; ++i)
+    QBENCHMARK
+    {
         solve->trigger();
-    const double perRun = double(timer.nsecsElapsed()) / runs / 1e6;
-    QVERIFY2(perRun < 1.0, qPrintable(QStringLiteral("%1 ms a run").arg(perRun)));
+    }
 }
 
 ZEQA_TEST_MAIN(TestSolveClear)
