@@ -40,7 +40,6 @@ private:
     QList<QAction *> pageActions() const;
     QList<QAction *> styleActions() const;
     void showWindow();
-    void openPage(const QString &button);
 
     MainWindow *window = nullptr;
 };
@@ -75,19 +74,6 @@ void TestMainWindow::showWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-// Shows the window and opens a page from the start page: the quadratic
-// page by its button, a linear sub-page by its radio button.
-void TestMainWindow::openPage(const QString &button)
-{
-    showWindow();
-    if (button == QLatin1String("tbtnQuadratic")) {
-        QTest::mouseClick(child<QWidget>(window, "tbtnQuadratic"), Qt::LeftButton);
-    } else {
-        QTest::mouseClick(child<QWidget>(window, "tbtnLinear"), Qt::LeftButton);
-        window->findChild<QRadioButton *>(button)->click();
-    }
 }
 
 void TestMainWindow::stateAtStart()
@@ -191,32 +177,24 @@ void TestMainWindow::navigation()
     QCOMPARE(child<QLineEdit>(window, "lin2x2_inputLineEdit1")->text(), QStringLiteral("12"));
 }
 
-static QStringList names(const char *prefix, int first, int last, const char *format = "%s%d")
-{
-    QStringList result;
-    for (int i = first; i <= last; ++i)
-        result << QString::asprintf(format, prefix, i);
-    return result;
-}
-
 void TestMainWindow::returnKeyChain_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("chain");
+    QTest::addColumn<zeqa::PageKind>("page");
 
-    QTest::newRow("2 by 2") << "matrix2x2_radioButton" << names("lin2x2_inputLineEdit", 1, 6);
-    QTest::newRow("3 by 3") << "matrix3x3_radioButton" << names("inputLineEdit", 1, 12, "%s%02d");
-    QTest::newRow("quadratic") << "tbtnQuadratic" << names("qe_inputLineEdit", 1, 3);
+    QTest::newRow("2 by 2") << zeqa::PageKind::Lin2x2;
+    QTest::newRow("3 by 3") << zeqa::PageKind::Lin3x3;
+    QTest::newRow("quadratic") << zeqa::PageKind::Quadratic;
 }
 
 // Return moves to the next field with its whole text selected; only Return
 // in the last field solves, once.
 void TestMainWindow::returnKeyChain()
 {
-    QFETCH(QString, button);
-    QFETCH(QStringList, chain);
+    QFETCH(zeqa::PageKind, page);
 
-    openPage(button);
+    const QStringList chain = inputNames(page);
+    showWindow();
+    openPage(window, page);
     for (int i = 0; i < chain.size(); ++i)
         window->findChild<QLineEdit *>(chain[i])->setText(QStringLiteral("v%1").arg(i));
 
@@ -237,25 +215,27 @@ void TestMainWindow::returnKeyChain()
 
 void TestMainWindow::tabKeyOrder_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QStringList>("order");
 
     // The 2x2 page keeps the creation order, which is not row order.
-    QTest::newRow("2 by 2") << "matrix2x2_radioButton"
+    QTest::newRow("2 by 2") << zeqa::PageKind::Lin2x2
                             << QStringList{"lin2x2_inputLineEdit1", "lin2x2_inputLineEdit5",
                                            "lin2x2_inputLineEdit6", "lin2x2_inputLineEdit3",
                                            "lin2x2_inputLineEdit2", "lin2x2_inputLineEdit4"};
     QTest::newRow("3 by 3 row by row")
-        << "matrix3x3_radioButton" << names("inputLineEdit", 1, 12, "%s%02d");
-    QTest::newRow("quadratic") << "tbtnQuadratic" << names("qe_inputLineEdit", 1, 3);
+        << zeqa::PageKind::Lin3x3 << inputNames(zeqa::PageKind::Lin3x3);
+    QTest::newRow("quadratic") << zeqa::PageKind::Quadratic
+                               << inputNames(zeqa::PageKind::Quadratic);
 }
 
 void TestMainWindow::tabKeyOrder()
 {
-    QFETCH(QString, button);
+    QFETCH(zeqa::PageKind, page);
     QFETCH(QStringList, order);
 
-    openPage(button);
+    showWindow();
+    openPage(window, page);
     for (int i = 0; i + 1 < order.size(); ++i) {
         QWidget *field = window->findChild<QWidget *>(order[i]);
         QVERIFY2(field->hasFocus(), qPrintable(order[i]));

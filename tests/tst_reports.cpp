@@ -20,39 +20,6 @@ public:
     }
 };
 
-template <std::size_t N> static std::array<QString, N> fieldTexts(const QStringList &texts)
-{
-    std::array<QString, N> fields;
-    for (std::size_t i = 0; i < N; ++i)
-        fields[i] = texts.at(int(i));
-    return fields;
-}
-
-// Reads the inputs and computes as the export frame does, then writes.
-static QString writeReport(const QString &kind, bool html, const QStringList &inputs,
-                           int *fieldWidthAfter)
-{
-    QString report;
-    QTextStream out(&report);
-    if (kind == "lin2x2") {
-        const zeqa::Lin2x2System system = zeqa::readLin2x2System(fieldTexts<6>(inputs));
-        const zeqa::Lin2x2Results results = zeqa::computeLin2x2(system);
-        html ? zeqa::writeLin2x2Html(out, system, results)
-             : zeqa::writeLin2x2Text(out, system, results);
-    } else if (kind == "lin3x3") {
-        const zeqa::Lin3x3System system = zeqa::readLin3x3System(fieldTexts<12>(inputs));
-        const zeqa::Lin3x3Results results = zeqa::computeLin3x3(system);
-        html ? zeqa::writeLin3x3Html(out, system, results)
-             : zeqa::writeLin3x3Text(out, system, results);
-    } else {
-        const zeqa::QuadraticFunction function = zeqa::readQuadraticFunction(fieldTexts<3>(inputs));
-        html ? zeqa::writeQuadraticHtml(out, function) : zeqa::writeQuadraticText(out, function);
-    }
-    *fieldWidthAfter = out.fieldWidth();
-    // Everything must be in the string already: the last line ends with endl.
-    return report;
-}
-
 class TestReports : public QObject
 {
     Q_OBJECT
@@ -70,44 +37,47 @@ void TestReports::cleanup()
 
 void TestReports::matchesHandWrittenReport_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("file");
 
+    using zeqa::PageKind;
     const struct {
-        const char *kind;
+        PageKind page;
         QStringList inputs;
         const char *file;
     } cases[] = {
-        {"lin2x2", {"1", "1", "3", "1", "-1", "1"}, "lin2x2-solution"},
-        {"lin2x2", {"2", "4", "1", "1", "2", "3"}, "lin2x2-no-solution"},
-        {"lin2x2", {"nan", "-0", "inf", "1e6", "0.00001", "-1234567"}, "lin2x2-nan"},
-        {"lin2x2", {"1e7", "0", "1", "0", "3", "1"}, "lin2x2-exponent"},
-        {"lin3x3",
+        {PageKind::Lin2x2, {"1", "1", "3", "1", "-1", "1"}, "lin2x2-solution"},
+        {PageKind::Lin2x2, {"2", "4", "1", "1", "2", "3"}, "lin2x2-no-solution"},
+        {PageKind::Lin2x2, {"nan", "-0", "inf", "1e6", "0.00001", "-1234567"}, "lin2x2-nan"},
+        {PageKind::Lin2x2, {"1e7", "0", "1", "0", "3", "1"}, "lin2x2-exponent"},
+        {PageKind::Lin3x3,
          {"1", "0", "0", "1", "1", "2", "3", "4", "-2", "-4", "-6", "-8"},
          "lin3x3-dependent"},
-        {"lin3x3",
+        {PageKind::Lin3x3,
          {"1", "2", "3", "4", "2", "4", "6", "9", "1", "0", "0", "1"},
          "lin3x3-no-solution"},
-        {"lin3x3", {"1", "2", "0", "5", "3", "4", "7", "5", "0", "0", "1", "1"}, "lin3x3-solution"},
-        {"lin3x3",
+        {PageKind::Lin3x3,
+         {"1", "2", "0", "5", "3", "4", "7", "5", "0", "0", "1", "1"},
+         "lin3x3-solution"},
+        {PageKind::Lin3x3,
          {"1000", "-12.5", "0", "1", "0", "1", "0", "2", "-0", "0", "1", "0.5"},
          "lin3x3-wide"},
-        {"quadratic", {"1", "-3", "2"}, "quadratic-two-roots"},
-        {"quadratic", {"-1", "0", "-4"}, "quadratic-no-roots"},
-        {"quadratic", {"1", "2", "1"}, "quadratic-one-root"},
-        {"quadratic", {"2", "0.5", "-8"}, "quadratic-c-negative"},
-        {"quadratic", {"-1", "2", "3"}, "quadratic-a-negative"},
-        {"quadratic", {"0", "2", "1"}, "quadratic-a-zero"},
-        {"quadratic", {"-0", "1", "-1"}, "quadratic-a-negative-zero"},
-        {"quadratic", {"1e-20", "0", "1"}, "quadratic-level"},
-        {"quadratic", {"nan", "1", "2"}, "quadratic-a-nan"},
-        {"quadratic", {"1", "-inf", "nan"}, "quadratic-c-nan"},
+        {PageKind::Quadratic, {"1", "-3", "2"}, "quadratic-two-roots"},
+        {PageKind::Quadratic, {"-1", "0", "-4"}, "quadratic-no-roots"},
+        {PageKind::Quadratic, {"1", "2", "1"}, "quadratic-one-root"},
+        {PageKind::Quadratic, {"2", "0.5", "-8"}, "quadratic-c-negative"},
+        {PageKind::Quadratic, {"-1", "2", "3"}, "quadratic-a-negative"},
+        {PageKind::Quadratic, {"0", "2", "1"}, "quadratic-a-zero"},
+        {PageKind::Quadratic, {"-0", "1", "-1"}, "quadratic-a-negative-zero"},
+        {PageKind::Quadratic, {"1e-20", "0", "1"}, "quadratic-level"},
+        {PageKind::Quadratic, {"nan", "1", "2"}, "quadratic-a-nan"},
+        {PageKind::Quadratic, {"1", "-inf", "nan"}, "quadratic-c-nan"},
     };
     for (const auto &c : cases)
         for (const char *suffix : {".html", ".txt"}) {
             const QString file = QString::fromLatin1(c.file) + QLatin1String(suffix);
-            QTest::newRow(qPrintable(file)) << c.kind << c.inputs << file;
+            QTest::newRow(qPrintable(file)) << c.page << c.inputs << file;
         }
 }
 
@@ -115,14 +85,15 @@ void TestReports::matchesHandWrittenReport_data()
 // with a translator installed, neither of which may change a report.
 void TestReports::matchesHandWrittenReport()
 {
-    QFETCH(QString, kind);
+    QFETCH(zeqa::PageKind, page);
     QFETCH(QStringList, inputs);
     QFETCH(QString, file);
 
     QFile reference(QStringLiteral(ZEQA_TEST_DATA "/reports/") + file);
     QVERIFY2(reference.open(QIODevice::ReadOnly), qPrintable(reference.errorString()));
     const QByteArray expected = reference.readAll();
-    const bool html = file.endsWith(QLatin1String(".html"));
+    const zeqa::ReportFormat format =
+        file.endsWith(QLatin1String(".html")) ? zeqa::ReportFormat::Html : zeqa::ReportFormat::Text;
 
     for (const bool localised : {false, true}) {
         BracketTranslator translator;
@@ -130,8 +101,12 @@ void TestReports::matchesHandWrittenReport()
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
             QCoreApplication::installTranslator(&translator);
         }
-        int fieldWidth = -1;
-        const QByteArray actual = writeReport(kind, html, inputs, &fieldWidth).toLatin1();
+        QString report;
+        QTextStream out(&report);
+        zeqa::writeReport(out, format, page, inputs);
+        // Everything must be in the string already: the last line ends
+        // with endl.
+        const QByteArray actual = report.toLatin1();
 
         const QList<QByteArray> actualLines = actual.split('\n');
         const QList<QByteArray> expectedLines = expected.split('\n');
@@ -142,7 +117,7 @@ void TestReports::matchesHandWrittenReport()
                                     .arg(QString::fromLatin1(actualLines[i]),
                                          QString::fromLatin1(expectedLines[i]))));
         QCOMPARE(actual, expected);
-        QCOMPARE(fieldWidth, 0);
+        QCOMPARE(out.fieldWidth(), 0);
     }
 }
 

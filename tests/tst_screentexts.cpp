@@ -31,14 +31,6 @@ public:
     }
 };
 
-template <std::size_t N> static std::array<QString, N> fieldTexts(const QStringList &texts)
-{
-    std::array<QString, N> fields;
-    for (std::size_t i = 0; i < N; ++i)
-        fields[i] = texts.at(int(i));
-    return fields;
-}
-
 static QStringList repeated(int count, const QString &text)
 {
     QStringList list;
@@ -103,7 +95,7 @@ void TestScreenTexts::lin2x2()
     QFETCH(QStringList, outputs);
 
     const zeqa::Lin2x2Texts texts =
-        zeqa::solveLin2x2(zeqa::readLin2x2System(fieldTexts<6>(inputs)));
+        zeqa::solveLin2x2(zeqa::readLin2x2System(zeqa::fieldTexts<6>(inputs)));
     QCOMPARE(texts.x, outputs[0]);
     QCOMPARE(texts.y, outputs[1]);
     QCOMPARE(texts.workingD, outputs[2]);
@@ -177,7 +169,7 @@ void TestScreenTexts::lin3x3()
     QFETCH(QStringList, quotients);
 
     const zeqa::Lin3x3Texts texts =
-        zeqa::solveLin3x3(zeqa::readLin3x3System(fieldTexts<12>(inputs)));
+        zeqa::solveLin3x3(zeqa::readLin3x3System(zeqa::fieldTexts<12>(inputs)));
     QCOMPARE((QStringList{texts.resultX, texts.resultY, texts.resultZ}), results);
     QCOMPARE((QStringList{texts.quotientX, texts.quotientY, texts.quotientZ}), quotients);
 }
@@ -190,7 +182,7 @@ void TestScreenTexts::lin3x3Tabs()
         inputs << QString::number(i);
     inputs << "13";
     const zeqa::Lin3x3Texts texts =
-        zeqa::solveLin3x3(zeqa::readLin3x3System(fieldTexts<12>(inputs)));
+        zeqa::solveLin3x3(zeqa::readLin3x3System(zeqa::fieldTexts<12>(inputs)));
 
     const QStringList cells[4] = {
         {"1", "2", "3", "5", "6", "7", "9", "10", "11"},
@@ -221,7 +213,7 @@ void TestScreenTexts::lin3x3SumOrder()
 {
     const QStringList inputs{"1", "1", "1", "1", "1", "1", "1", "2", "1e16", "1", "1", "0"};
     const zeqa::Lin3x3Texts texts =
-        zeqa::solveLin3x3(zeqa::readLin3x3System(fieldTexts<12>(inputs)));
+        zeqa::solveLin3x3(zeqa::readLin3x3System(zeqa::fieldTexts<12>(inputs)));
     QCOMPARE(texts.determinants[0].expansion,
              QString("(1) + (1e+16) + (1) - (1e+16) - (1) - (1) = 0"));
     QCOMPARE(texts.resultX, QString("None"));
@@ -292,7 +284,7 @@ void TestScreenTexts::quadratic()
     QFETCH(QStringList, outputs);
 
     const zeqa::QuadraticTexts texts =
-        zeqa::solveQuadratic(zeqa::readQuadraticFunction(fieldTexts<3>(inputs)));
+        zeqa::solveQuadratic(zeqa::readQuadraticFunction(zeqa::fieldTexts<3>(inputs)));
     QCOMPARE(texts.minusB, outputs[0]);
     QCOMPARE(texts.discriminant, outputs[1]);
     QCOMPARE(texts.twoA, outputs[2]);
@@ -309,25 +301,25 @@ void TestScreenTexts::translated()
     QVERIFY(QCoreApplication::installTranslator(&german));
 
     const zeqa::Lin2x2Texts lin2x2 =
-        zeqa::solveLin2x2(zeqa::readLin2x2System(fieldTexts<6>(repeated(6, ""))));
+        zeqa::solveLin2x2(zeqa::readLin2x2System(zeqa::fieldTexts<6>(repeated(6, ""))));
     QCOMPARE(lin2x2.x, QString("Keine"));
     QCOMPARE(lin2x2.y, QString("Keine"));
 
     const zeqa::Lin3x3Texts start =
-        zeqa::solveLin3x3(zeqa::readLin3x3System(fieldTexts<12>(repeated(12, "0"))));
+        zeqa::solveLin3x3(zeqa::readLin3x3System(zeqa::fieldTexts<12>(repeated(12, "0"))));
     QCOMPARE(start.resultX, QString("None"));
     QCOMPARE(start.resultZ, QString("None"));
     QCOMPARE(start.quotientX, QString("0 / 0 = Keine"));
     QCOMPARE(start.quotientZ, QString("0 / 0 = Keine"));
 
     const zeqa::Lin3x3Texts dependent = zeqa::solveLin3x3(zeqa::readLin3x3System(
-        fieldTexts<12>({"1", "2", "3", "4", "2", "4", "6", "8", "1", "0", "0", "1"})));
+        zeqa::fieldTexts<12>({"1", "2", "3", "4", "2", "4", "6", "8", "1", "0", "0", "1"})));
     QCOMPARE(dependent.resultX, QString("R"));
     QCOMPARE(dependent.resultY, QString("f(x)"));
     QCOMPARE(dependent.quotientX, QString("0 / 0 = Reell"));
 
     const zeqa::Lin3x3Texts regular = zeqa::solveLin3x3(zeqa::readLin3x3System(
-        fieldTexts<12>({"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"})));
+        zeqa::fieldTexts<12>({"1", "0", "0", "1", "0", "1", "0", "2", "0", "0", "1", "3"})));
     QCOMPARE(regular.quotientY, QString("2 = 2 : 1"));
 
     const zeqa::QuadraticTexts noRoots =

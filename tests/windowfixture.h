@@ -21,8 +21,6 @@
 #include <QTextStream>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(zeqa::PageKind)
-
 // QTEST_MAIN, with the program's names on the application, so that a
 // default QSettings is the program's store in the tests too.
 #define ZEQA_TEST_MAIN(TestObject)                                                                 \

@@ -1,6 +1,7 @@
 #ifndef ZEQA_EQUATIONS_H
 #define ZEQA_EQUATIONS_H
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -145,5 +146,7 @@ enum class RootCount {
 RootCount rootCount(const QuadraticValues &values);
 
 } // namespace zeqa
+
+Q_DECLARE_METATYPE(zeqa::PageKind)
 
 #endif
