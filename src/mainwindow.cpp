@@ -366,11 +366,13 @@ void MainWindow::exportReport(const ExportCommand &command)
 
 void MainWindow::help()
 {
+    // Never deleted: closing only hides it; it lives until the program ends.
     (new HelpWidget)->show();
 }
 
 void MainWindow::about()
 {
+    // Never deleted: closing only hides it; it lives until the program ends.
     (new AboutWidget)->show();
 }
 
@@ -419,6 +421,7 @@ void MainWindow::goHome()
 
 void MainWindow::changeLanguage()
 {
+    // Never deleted: closing only hides it; it lives until the program ends.
     (new LangChooser)->show();
 }
 
