@@ -153,8 +153,7 @@ void TestSolveClear::solveWritesEveryOutput_data()
         zeros << QStringLiteral("(0) + (0) + (0) - (0) - (0) - (0) = 0");
     }
     QTest::newRow("3x3, the start state")
-        << zeqa::PageKind::Lin3x3
-        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}
+        << zeqa::PageKind::Lin3x3 << lin3x3AtStart()
         << QStringList{"None", "None", "None"} + zeros +
                QStringList{"0 / 0 = None", "0 / 0 = None", "0 / 0 = None"};
     QTest::newRow("3x3, two proportional equations")
