@@ -4,12 +4,15 @@
 # command to run as root, and fail without trying to install anything.
 # Usage: tst_installdeps.sh <path of tools/install-deps>
 set -eu
-script=$1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 mkdir "$work/bin" "$work/refusing-sudo"
+# A copy that the ordinary user can read wherever the checkout lies.
+script="$work/install-deps"
+cp "$1" "$script"
+chmod 755 "$script"
 
 # Every package is installed but xauth.
 cat >"$work/bin/dpkg-query" <<'SHIM'
