@@ -19,7 +19,9 @@ class TestAboutWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void form();
+    void nothingCutOff_data();
     void nothingCutOff();
     void pages_data();
     void pages();
@@ -31,23 +33,20 @@ private slots:
     void closeHides();
 };
 
-static std::unique_ptr<AboutWidget> openAbout()
-{
-    std::unique_ptr<AboutWidget> window(new AboutWidget);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("about window not exposed");
-    return window;
-}
-
 static QString qtVersionLine()
 {
     return QStringLiteral("This program uses Qt version %1.").arg(QLatin1String(qVersion()));
 }
 
+void TestAboutWidget::initTestCase()
+{
+    startUpAsTheProgram();
+}
+
 void TestAboutWidget::form()
 {
-    const auto window = openAbout();
+    const auto window = std::make_unique<AboutWidget>();
+    QVERIFY(showOnScreen(window.get()));
     QVERIFY(window->isWindow());
     QCOMPARE(window->parentWidget(), nullptr);
     QCOMPARE(window->objectName(), QStringLiteral("AboutWidget"));
@@ -85,15 +84,31 @@ void TestAboutWidget::form()
     QCOMPARE(window->metaObject()->methodCount(), window->metaObject()->methodOffset());
 }
 
+void TestAboutWidget::nothingCutOff_data()
+{
+    addInterfaceLanguages();
+}
+
+// The translations are the longer texts: each language must fit the fixed
+// geometry laid out for English.
 void TestAboutWidget::nothingCutOff()
 {
-    const auto window = openAbout();
-    QVERIFY(showsWholeText(child<QPushButton>(window.get(), "btnClose")));
+    QFETCH(QString, code);
+    const InstalledLanguage language(code);
+    QVERIFY(language.isLoaded());
+    const auto window = std::make_unique<AboutWidget>();
+    QVERIFY(showOnScreen(window.get()));
+    QCOMPARE(window->windowTitle() == QLatin1String("About Zeqa"), code == QLatin1String("en"));
+
+    auto *close = child<QPushButton>(window.get(), "btnClose");
+    QVERIFY2(showsWholeText(close), qPrintable(close->text()));
     auto *heading = child<QLabel>(window.get(), "label_zeqa");
-    QVERIFY(heading->sizeHint().width() <= heading->width());
-    QVERIFY(heading->sizeHint().height() <= heading->height());
+    const QString headingText = plainText(heading->text());
+    QVERIFY2(heading->sizeHint().width() <= heading->width(), qPrintable(headingText));
+    QVERIFY2(heading->sizeHint().height() <= heading->height(), qPrintable(headingText));
     auto *tabs = child<QTabWidget>(window.get(), "tabWidget");
-    QVERIFY(tabs->tabBar()->sizeHint().width() <= tabs->width());
+    QVERIFY2(tabs->tabBar()->sizeHint().width() <= tabs->width(),
+             qPrintable(tabs->tabText(0) + " | " + tabs->tabText(1)));
 }
 
 void TestAboutWidget::pages_data()
@@ -133,7 +148,8 @@ void TestAboutWidget::pages()
     QFETCH(QString, heading);
     QFETCH(QStringList, lines);
 
-    const auto window = openAbout();
+    const auto window = std::make_unique<AboutWidget>();
+    QVERIFY(showOnScreen(window.get()));
     auto *text = child<QTextBrowser>(window.get(), browser);
     QCOMPARE(text->parentWidget(), child<QWidget>(window.get(), page));
     QCOMPARE(text->geometry(), QRect(10, 10, 471, 211));
@@ -153,7 +169,8 @@ void TestAboutWidget::pages()
 // The maker's and the author's lines, and nobody else's.
 void TestAboutWidget::credits()
 {
-    const auto window = openAbout();
+    const auto window = std::make_unique<AboutWidget>();
+    QVERIFY(showOnScreen(window.get()));
     const QTextDocument *page = child<QTextBrowser>(window.get(), "aboutTextBrowser")->document();
     QStringList credits;
     QVector<QStringList> italic, bold;
@@ -181,7 +198,8 @@ void TestAboutWidget::credits()
 
 void TestAboutWidget::qtPageNamesTheRunningQt()
 {
-    const auto window = openAbout();
+    const auto window = std::make_unique<AboutWidget>();
+    QVERIFY(showOnScreen(window.get()));
     const QString shown = child<QTextBrowser>(window.get(), "textBrowser")->toPlainText();
     QVERIFY(shown.contains(qtVersionLine()));
     QVERIFY(!shown.contains("4.1.4"));
@@ -202,7 +220,8 @@ void TestAboutWidget::pagesReadOnlySelectableScrolling()
     QFETCH(QString, browser);
     QFETCH(int, tab);
 
-    const auto window = openAbout();
+    const auto window = std::make_unique<AboutWidget>();
+    QVERIFY(showOnScreen(window.get()));
     child<QTabWidget>(window.get(), "tabWidget")->setCurrentIndex(tab);
     auto *text = child<QTextBrowser>(window.get(), browser);
     QTRY_VERIFY(text->isVisible());
@@ -254,8 +273,7 @@ void TestAboutWidget::textsGoThroughTranslation()
 void TestAboutWidget::closeHides()
 {
     QPointer<AboutWidget> window = new AboutWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(showOnScreen(window));
     QTest::mouseClick(child<QPushButton>(window, "btnClose"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -65,8 +65,7 @@ void TestCatalogue::holdsEveryText()
 {
     QFETCH(QString, code);
 
-    const QString path = QStringLiteral(ZEQA_SOURCE_DIR "/i18n/%1/zeqa_%1.ts").arg(code);
-    const Messages held = readMessages(path, true);
+    const Messages held = readMessages(catalogueFile(code), true);
     QStringList missing;
     for (const auto &message : asked)
         if (!held.contains(message))

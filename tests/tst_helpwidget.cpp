@@ -19,7 +19,9 @@ class TestHelpWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void form();
+    void nothingCutOff_data();
     void nothingCutOff();
     void pages_data();
     void pages();
@@ -34,15 +36,6 @@ private:
     static void addPageColumns();
 };
 
-static std::unique_ptr<HelpWidget> openHandbook()
-{
-    std::unique_ptr<HelpWidget> window(new HelpWidget);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("handbook not exposed");
-    return window;
-}
-
 static QStringList tabTitles(const QTabWidget *tabs)
 {
     QStringList titles;
@@ -51,9 +44,15 @@ static QStringList tabTitles(const QTabWidget *tabs)
     return titles;
 }
 
+void TestHelpWidget::initTestCase()
+{
+    startUpAsTheProgram();
+}
+
 void TestHelpWidget::form()
 {
-    const auto window = openHandbook();
+    const auto window = std::make_unique<HelpWidget>();
+    QVERIFY(showOnScreen(window.get()));
     QVERIFY(window->isWindow());
     QCOMPARE(window->parentWidget(), nullptr);
     QCOMPARE(window->objectName(), QStringLiteral("HelpWidget"));
@@ -93,16 +92,34 @@ void TestHelpWidget::form()
     QCOMPARE(window->metaObject()->methodCount(), window->metaObject()->methodOffset());
 }
 
+void TestHelpWidget::nothingCutOff_data()
+{
+    addInterfaceLanguages();
+}
+
+// The translations are the longer texts: each language must fit the fixed
+// geometry laid out for English.
 void TestHelpWidget::nothingCutOff()
 {
-    const auto window = openHandbook();
-    QVERIFY(showsWholeText(child<QPushButton>(window.get(), "btnClose")));
+    QFETCH(QString, code);
+    const InstalledLanguage language(code);
+    QVERIFY(language.isLoaded());
+    const auto window = std::make_unique<HelpWidget>();
+    QVERIFY(showOnScreen(window.get()));
+    QCOMPARE(window->windowTitle() == QLatin1String("Zeqa - Handbook"),
+             code == QLatin1String("en"));
+
+    auto *close = child<QPushButton>(window.get(), "btnClose");
+    QVERIFY2(showsWholeText(close), qPrintable(close->text()));
     auto *heading = child<QLabel>(window.get(), "label_zeqa");
-    QVERIFY(heading->sizeHint().width() <= window->width() - heading->x());
-    QVERIFY(heading->sizeHint().height() <= heading->height());
+    const QString headingText = plainText(heading->text());
+    QVERIFY2(heading->sizeHint().width() <= window->width() - heading->x(),
+             qPrintable(headingText));
+    QVERIFY2(heading->sizeHint().height() <= heading->height(), qPrintable(headingText));
     for (const char *name : {"tabWidget", "linearTabWidget"}) {
         auto *tabs = child<QTabWidget>(window.get(), name);
-        QVERIFY2(tabs->tabBar()->sizeHint().width() <= tabs->width(), name);
+        QVERIFY2(tabs->tabBar()->sizeHint().width() <= tabs->width(),
+                 qPrintable(QLatin1String(name) + ": " + tabTitles(tabs).join(" | ")));
     }
 }
 
@@ -175,7 +192,8 @@ void TestHelpWidget::pages()
     QFETCH(QStringList, headings);
     QFETCH(QStringList, phrases);
 
-    const auto window = openHandbook();
+    const auto window = std::make_unique<HelpWidget>();
+    QVERIFY(showOnScreen(window.get()));
     auto *text = child<QTextBrowser>(window.get(), browser);
     auto *tabPage = child<QWidget>(window.get(), page);
     QCOMPARE(text->parentWidget(), tabPage);
@@ -221,7 +239,8 @@ void TestHelpWidget::pagesReadOnlySelectableScrolling()
     QFETCH(QString, page);
     QFETCH(QString, tab);
 
-    const auto window = openHandbook();
+    const auto window = std::make_unique<HelpWidget>();
+    QVERIFY(showOnScreen(window.get()));
     auto *outer = child<QTabWidget>(window.get(), "tabWidget");
     if (tab.isEmpty()) {
         outer->setCurrentWidget(child<QWidget>(window.get(), page));
@@ -238,7 +257,8 @@ void TestHelpWidget::pagesReadOnlySelectableScrolling()
 
 void TestHelpWidget::exportingSubheading()
 {
-    const auto window = openHandbook();
+    const auto window = std::make_unique<HelpWidget>();
+    QVERIFY(showOnScreen(window.get()));
     const QTextDocument *page =
         child<QTextBrowser>(window.get(), "exportingTextBrowser")->document();
     const QTextBlock subheading = page->findBlock(page->toPlainText().indexOf("TXT or HTML?"));
@@ -256,14 +276,18 @@ void TestHelpWidget::exportingSubheading()
 void TestHelpWidget::browsersStayLeftToRight()
 {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    const auto window = openHandbook();
+    const auto window = std::make_unique<HelpWidget>();
+    const bool shown = showOnScreen(window.get());
     const Qt::LayoutDirection windowDirection = window->layoutDirection();
     QStringList rightToLeft;
     for (const QTextBrowser *browser : window->findChildren<QTextBrowser *>()) {
         if (browser->layoutDirection() != Qt::LeftToRight)
             rightToLeft << browser->objectName();
     }
+    // Back before any check can end the test: the later cases run left to
+    // right.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(shown);
     QCOMPARE(windowDirection, Qt::RightToLeft);
     QCOMPARE(rightToLeft, QStringList());
 }
@@ -302,8 +326,7 @@ void TestHelpWidget::textsGoThroughTranslation()
 void TestHelpWidget::closeHides()
 {
     QPointer<HelpWidget> window = new HelpWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(showOnScreen(window));
     QTest::mouseClick(child<QPushButton>(window, "btnClose"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -69,8 +69,10 @@ class TestLangChooser : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void form();
+    void nothingCutOff_data();
     void nothingCutOff();
     void preselectsStoredLanguage_data();
     void preselectsStoredLanguage();
@@ -79,28 +81,22 @@ private slots:
     void cancelStoresNothing_data();
     void cancelStoresNothing();
     void secondDialogComparesWithWhatTheFirstStored();
-
-private:
-    static std::unique_ptr<LangChooser> openDialog();
 };
+
+void TestLangChooser::initTestCase()
+{
+    startUpAsTheProgram();
+}
 
 void TestLangChooser::init()
 {
     writeSettingsFile(QByteArray());
 }
 
-std::unique_ptr<LangChooser> TestLangChooser::openDialog()
-{
-    std::unique_ptr<LangChooser> dialog(new LangChooser);
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog.get()))
-        qWarning("dialog not exposed");
-    return dialog;
-}
-
 void TestLangChooser::form()
 {
-    const auto dialog = openDialog();
+    const auto dialog = std::make_unique<LangChooser>();
+    QVERIFY(showOnScreen(dialog.get()));
     QVERIFY(dialog->isWindow());
     QCOMPARE(dialog->parentWidget(), nullptr);
     QVERIFY(!dialog->isModal());
@@ -164,18 +160,39 @@ void TestLangChooser::form()
     }
 }
 
+void TestLangChooser::nothingCutOff_data()
+{
+    addInterfaceLanguages();
+}
+
+// The translations are the longer texts: each language must fit the fixed
+// geometry laid out for English.
 void TestLangChooser::nothingCutOff()
 {
-    const auto dialog = openDialog();
-    for (const char *name : {"btnOK", "btnCancel"})
-        QVERIFY2(showsWholeText(child<QPushButton>(dialog.get(), name)), name);
-    // Both get the room they ask for; the list asks for its longest entry.
-    for (const char *name : {"label", "comboBox"}) {
-        auto *widget = child<QWidget>(dialog.get(), name);
-        QVERIFY2(widget->width() >= widget->sizeHint().width() &&
-                     widget->height() >= widget->sizeHint().height(),
-                 name);
+    QFETCH(QString, code);
+    const InstalledLanguage language(code);
+    QVERIFY(language.isLoaded());
+    const auto dialog = std::make_unique<LangChooser>();
+    QVERIFY(showOnScreen(dialog.get()));
+    QCOMPARE(dialog->windowTitle() == QLatin1String("Zeqa - Change Language"),
+             code == QLatin1String("en"));
+
+    for (const char *name : {"btnOK", "btnCancel"}) {
+        auto *button = child<QPushButton>(dialog.get(), name);
+        QVERIFY2(showsWholeText(button), qPrintable(button->text()));
     }
+    // Both get the room they ask for; the list asks for its longest entry.
+    const auto fits = [](const QWidget *widget) {
+        return widget->width() >= widget->sizeHint().width() &&
+               widget->height() >= widget->sizeHint().height();
+    };
+    auto *label = child<QLabel>(dialog.get(), "label");
+    QVERIFY2(fits(label), qPrintable(plainText(label->text())));
+    auto *languages = child<QComboBox>(dialog.get(), "comboBox");
+    QStringList entries;
+    for (int i = 0; i < languages->count(); ++i)
+        entries << languages->itemText(i);
+    QVERIFY2(fits(languages), qPrintable(entries.join(" | ")));
 }
 
 void TestLangChooser::preselectsStoredLanguage_data()
@@ -205,7 +222,8 @@ void TestLangChooser::preselectsStoredLanguage()
     QFETCH(int, selected);
     writeSettingsFile(stored);
 
-    const auto dialog = openDialog();
+    const auto dialog = std::make_unique<LangChooser>();
+    QVERIFY(showOnScreen(dialog.get()));
     QCOMPARE(child<QComboBox>(dialog.get(), "comboBox")->currentIndex(), selected);
     QCOMPARE(readSettingsFile(), stored.isNull() ? QByteArray() : stored);
 }
@@ -243,7 +261,8 @@ void TestLangChooser::okStoresChoice()
     QFETCH(QByteArray, storedAfter);
     writeSettingsFile(stored);
 
-    const auto dialog = openDialog();
+    const auto dialog = std::make_unique<LangChooser>();
+    QVERIFY(showOnScreen(dialog.get()));
     if (choice != -2)
         child<QComboBox>(dialog.get(), "comboBox")->setCurrentIndex(choice);
     MessageBoxWatcher watcher;
@@ -279,7 +298,8 @@ void TestLangChooser::cancelStoresNothing()
     writeSettingsFile(storedLang("2"));
 
     {
-        const auto dialog = openDialog();
+        const auto dialog = std::make_unique<LangChooser>();
+        QVERIFY(showOnScreen(dialog.get()));
         child<QComboBox>(dialog.get(), "comboBox")->setCurrentIndex(4);
         MessageBoxWatcher watcher;
         if (how == QLatin1String("cancel"))
@@ -293,14 +313,17 @@ void TestLangChooser::cancelStoresNothing()
         QVERIFY(watcher.boxes.isEmpty());
     }
     QCOMPARE(readSettingsFile(), storedLang("2"));
-    const auto later = openDialog();
+    const auto later = std::make_unique<LangChooser>();
+    QVERIFY(showOnScreen(later.get()));
     QCOMPARE(child<QComboBox>(later.get(), "comboBox")->currentIndex(), 2);
 }
 
 void TestLangChooser::secondDialogComparesWithWhatTheFirstStored()
 {
-    const auto first = openDialog();
-    const auto second = openDialog();
+    const auto first = std::make_unique<LangChooser>();
+    QVERIFY(showOnScreen(first.get()));
+    const auto second = std::make_unique<LangChooser>();
+    QVERIFY(showOnScreen(second.get()));
     auto *secondList = child<QComboBox>(second.get(), "comboBox");
     QCOMPARE(secondList->currentIndex(), 0);
 
@@ -316,7 +339,8 @@ void TestLangChooser::secondDialogComparesWithWhatTheFirstStored()
     QCOMPARE(readSettingsFile(), storedLang("3"));
 
     // And back to the running language: the notice again.
-    const auto third = openDialog();
+    const auto third = std::make_unique<LangChooser>();
+    QVERIFY(showOnScreen(third.get()));
     auto *thirdList = child<QComboBox>(third.get(), "comboBox");
     QCOMPARE(thirdList->currentIndex(), 3);
     thirdList->setCurrentIndex(0);

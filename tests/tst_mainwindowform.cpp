@@ -408,14 +408,13 @@ void TestMainWindowForm::objectTree()
     QCOMPARE(found.first()->parent()->objectName(), parent);
 }
 
-// Every named object is one of the table's, apart from Qt's own helpers; the
-// style entries have no names.
+// The window's named objects are the table's, no more and no fewer, apart
+// from Qt's own helpers; the style entries have no names.
 void TestMainWindowForm::noObjectOutsideTheTable()
 {
     QSet<QString> table;
     for (const FormObject &row : formObjects())
         table.insert(row.name);
-    QCOMPARE(table.size(), 219);
 
     QSet<QString> seen;
     for (QObject *object : window->findChildren<QObject *>()) {
@@ -425,6 +424,15 @@ void TestMainWindowForm::noObjectOutsideTheTable()
         QVERIFY2(table.contains(name), qPrintable(name + " is not in the table"));
         seen.insert(name);
     }
+    const auto names = [](const QSet<QString> &set) {
+        QStringList sorted(set.cbegin(), set.cend());
+        sorted.sort();
+        return sorted.join(QStringLiteral(", "));
+    };
+    QVERIFY2(seen == table,
+             qPrintable(QStringLiteral("missing from the window: ") + names(table - seen) +
+                        QStringLiteral("; not in the table: ") + names(seen - table)));
+    QCOMPARE(table.size(), 219);
     QCOMPARE(seen.size(), 219);
 }
 
@@ -945,21 +953,19 @@ void TestMainWindowForm::determinantMatricesFit()
     const QString previous = QApplication::style()->objectName();
     QApplication::setStyle(QStyleFactory::create(style));
     MainWindow shown;
-    shown.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(showOnScreen(&shown));
     for (int d = 0; d < 4; ++d) {
-        auto *container =
-            shown.findChild<QWidget *>(QStringLiteral("lin3x3_D%1_outputWidget").arg(d));
+        auto *container = child<QWidget>(&shown, QStringLiteral("lin3x3_D%1_outputWidget").arg(d));
         container->layout()->activate();
         const QRect inside(QPoint(0, 0), container->size());
         for (int n = 1; n <= 9; ++n) {
-            auto *cell = shown.findChild<QLineEdit *>(
-                QStringLiteral("lin3x3_outputLineEdit_D%1_%2").arg(d).arg(n));
+            auto *cell = child<QLineEdit>(
+                &shown, QStringLiteral("lin3x3_outputLineEdit_D%1_%2").arg(d).arg(n));
             QCOMPARE(cell->size(), QSize(41, 20));
             QVERIFY2(inside.contains(cell->geometry()), qPrintable(cell->objectName()));
         }
         auto *browser =
-            shown.findChild<QTextBrowser *>(QStringLiteral("lin3x3_outputTextBrowser_D%1").arg(d));
+            child<QTextBrowser>(&shown, QStringLiteral("lin3x3_outputTextBrowser_D%1").arg(d));
         QVERIFY(inside.contains(browser->geometry()));
     }
     QApplication::setStyle(QStyleFactory::create(previous));

@@ -1,8 +1,10 @@
+#include "catalogue.h"
 #include "mainwindow.h"
 #include "settingsfile.h"
 #include "startup.h"
 #include "windowfixture.h"
 
+#include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -21,6 +23,21 @@ private slots:
     void nonsenseSettingsGiveEnglishDefaultWindow();
     void dialogFontHasALinuxFace();
 };
+
+// The File menu's title as the translation at `path` gives it, from the
+// catalogue it is made from; English where start-up loads no translation.
+// Unlike the window's title, it differs between the languages.
+static QString fileMenuTitle(const QString &path)
+{
+    const QString english = QStringLiteral("File");
+    if (!path.endsWith(QLatin1String(".qm")))
+        return english;
+    const QString code = path.section(QLatin1Char('/'), 2, 2);
+    for (const CatalogueMessage &m : readCatalogue(catalogueFile(code)))
+        if (m.context == QLatin1String("MainWindow") && m.source == english)
+            return m.translation;
+    return QString();
+}
 
 void TestStartUp::init()
 {
@@ -94,6 +111,15 @@ void TestStartUp::settings()
     // translation paths name a file.
     const bool names_translation = path.endsWith(QLatin1String(".qm"));
     QCOMPARE(!translator.filePath().isEmpty(), names_translation);
+
+    // The window made after start-up is in the language that was loaded.
+    const QString title = fileMenuTitle(path);
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(title == QLatin1String("File"), !names_translation);
+    {
+        MainWindow window;
+        QCOMPARE(child<QMenu>(&window, "menuFile")->title(), title);
+    }
     QCOMPARE(QCoreApplication::removeTranslator(&translator), true);
 }
 
@@ -107,6 +133,7 @@ void TestStartUp::nonsenseSettingsGiveEnglishDefaultWindow()
 
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Zeqa"));
+    QCOMPARE(child<QMenu>(&window, "menuFile")->title(), QStringLiteral("File"));
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextDocumentFragment>
 #include <QtTest>
 
@@ -14,6 +15,8 @@ class TestTranslations : public QObject
 private slots:
     void messagesPerContext_data();
     void messagesPerContext();
+    void sameMessagesAsSlovak_data();
+    void sameMessagesAsSlovak();
     void translatedIdenticalAndEmpty_data();
     void translatedIdenticalAndEmpty();
     void placeholdersKept_data();
@@ -126,6 +129,46 @@ void TestTranslations::messagesPerContext()
                                          {"LangChooser", 13},
                                          {"@default", 1}};
     QCOMPARE(counts, expected);
+}
+
+void TestTranslations::sameMessagesAsSlovak_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"cz", "de", "fr", "ga"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+using MessageKey = QPair<QString, QString>; // context, source
+
+static QSet<MessageKey> messageKeys(const QString &code)
+{
+    QSet<MessageKey> keys;
+    for (const CatalogueMessage &m : readCatalogue(catalogueFile(code)))
+        keys.insert({m.context, m.source});
+    return keys;
+}
+
+static QString describe(const QSet<MessageKey> &keys)
+{
+    QStringList lines;
+    for (const MessageKey &key : keys)
+        lines << key.first + QStringLiteral(": ") + visibleText(key.second).left(60);
+    lines.sort();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Equal counts per context could still hide a source text that reads
+// differently in one catalogue.
+void TestTranslations::sameMessagesAsSlovak()
+{
+    QFETCH(QString, code);
+
+    const QSet<MessageKey> slovak = messageKeys(QStringLiteral("sk"));
+    const QSet<MessageKey> other = messageKeys(code);
+    QVERIFY(!slovak.isEmpty());
+    QVERIFY2(other == slovak, qPrintable(QStringLiteral("only in sk:\n") +
+                                         describe(slovak - other) + QStringLiteral("\nonly in ") +
+                                         code + QStringLiteral(":\n") + describe(other - slovak)));
 }
 
 void TestTranslations::translatedIdenticalAndEmpty_data()

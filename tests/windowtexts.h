@@ -2,8 +2,13 @@
 #define ZEQA_TESTS_WINDOWTEXTS_H
 
 // Helpers shared by the suites of the handbook, the about window and the
-// language dialog: reading their rich texts and watching translation.
+// language dialog: reading their rich texts, watching translation and
+// showing them in each interface language.
 
+#include "settingsfile.h"
+#include "startup.h"
+
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPair>
@@ -42,6 +47,50 @@ public:
         asked.append(message);
         return translations.value(message);
     }
+};
+
+// Starts up as the program does with nothing stored: English, the default
+// style and the dialog font the forms were laid out for. Whether a text
+// fits can only be told in that font; the fallback face is wider.
+inline void startUpAsTheProgram()
+{
+    writeSettingsFile(QByteArray());
+    QTranslator english;
+    startUp(english);
+    QCoreApplication::removeTranslator(&english);
+}
+
+// A column "code" with a row for each interface language; "en" is the
+// English source, which has no translation file.
+inline void addInterfaceLanguages()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"en", "sk", "cz", "de", "fr", "ga"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The language's translation, installed for as long as this lives: windows
+// made meanwhile show their texts in it.
+class InstalledLanguage
+{
+public:
+    explicit InstalledLanguage(const QString &code)
+    {
+        if (code == QLatin1String("en"))
+            return;
+        loaded = translator.load(QStringLiteral(":/i18n/%1/zeqa_%1.qm").arg(code));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ~InstalledLanguage() { QCoreApplication::removeTranslator(&translator); }
+    InstalledLanguage(const InstalledLanguage &) = delete;
+    InstalledLanguage &operator=(const InstalledLanguage &) = delete;
+
+    // False when a translation file would not load.
+    bool isLoaded() const { return loaded; }
+
+private:
+    QTranslator translator;
+    bool loaded = true;
 };
 
 struct PageStyle {
