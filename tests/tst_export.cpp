@@ -322,6 +322,7 @@ private slots:
     void replacesAFileWithALongName();
     void writesAFileInAFolderItMayNotChange_data();
     void writesAFileInAFolderItMayNotChange();
+    void refusesAFileItMayNotWrite();
     void waitCursorIsTakenDownOnce_data();
     void waitCursorIsTakenDownOnce();
     void waitCursorIsUpWhileTheReportIsWritten();
@@ -938,6 +939,28 @@ void TestExport::waitCursorIsUpWhileTheReportIsWritten()
     QCOMPARE(shown[2].text, successText);
     QCOMPARE(shown[2].cursor, -1);
     QCOMPARE(received, report);
+}
+
+// The file layer's own reason, and the file as it was; root may write the
+// file, so a child process without root rights runs the export.
+void TestExport::refusesAFileItMayNotWrite()
+{
+    QVERIFY(QFile::setPermissions(scratch->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::WriteOther | QFile::ExeOther));
+    const QString path = scratchPath(QStringLiteral("report.txt"));
+    QVERIFY(writeFile(path, "kept\n"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+
+    QList<Shown> shown;
+    const int exitCode = exportInChildProcess(path, false, withoutRoot, shown);
+    if (exitCode == CannotDropRoot)
+        QSKIP("this machine does not let the test run as nobody");
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(shown.size(), 3);
+    verifyFailureBox(shown[2], false, path, EACCES);
+    QCOMPARE(readFile(path), QByteArray("kept\n"));
+    QCOMPARE(scratchFiles(), QStringList(QStringLiteral("report.txt")));
 }
 
 void TestExport::waitCursorIsTakenDownOnce_data()

@@ -36,6 +36,8 @@ bool canReplace(const QFileInfo &target)
         return false;
     if (target.exists() && !target.isFile())
         return false; // a FIFO, device, socket or folder is never replaced
+    if (target.exists() && !target.isWritable())
+        return false; // refused at the open, with the system's reason
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     struct stat folderStatus;
     if (::stat(folder.constData(), &folderStatus) != 0 || ::access(folder.constData(), W_OK) != 0)

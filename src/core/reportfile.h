@@ -19,7 +19,8 @@ namespace zeqa
 // was. Where that cannot be done, the target is written in place, as a
 // plain file would be: a FIFO, a device or anything else that is not a
 // regular file (these are never replaced), a folder in which no file may be
-// created or renamed over the target, and a name too long to add to.
+// created or renamed over the target, and a name too long to add to. A
+// file that may not be written is refused as a plain file would be.
 bool writeReportFile(const QString &fileName, const std::function<void(QTextStream &)> &write,
                      QString &reason);
 
