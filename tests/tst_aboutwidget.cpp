@@ -47,14 +47,10 @@ void TestAboutWidget::form()
 {
     const auto window = std::make_unique<AboutWidget>();
     QVERIFY(showOnScreen(window.get()));
-    QVERIFY(window->isWindow());
-    QCOMPARE(window->parentWidget(), nullptr);
-    QCOMPARE(window->objectName(), QStringLiteral("AboutWidget"));
-    QCOMPARE(window->size(), QSize(516, 380));
-    QCOMPARE(window->minimumSize(), QSize(516, 380));
-    QCOMPARE(window->maximumSize(), QSize(516, 380));
-    QCOMPARE(window->windowTitle(), QStringLiteral("About Zeqa"));
-    QVERIFY(!window->windowIcon().isNull());
+    verifyFixedWindow(window.get(), QStringLiteral("AboutWidget"), QSize(516, 380),
+                      QStringLiteral("About Zeqa"));
+    if (QTest::currentTestFailed())
+        return;
 
     auto *picture = child<QLabel>(window.get(), "label_zeqa_icon");
     QCOMPARE(picture->geometry(), QRect(10, 10, 51, 51));

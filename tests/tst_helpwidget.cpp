@@ -53,14 +53,10 @@ void TestHelpWidget::form()
 {
     const auto window = std::make_unique<HelpWidget>();
     QVERIFY(showOnScreen(window.get()));
-    QVERIFY(window->isWindow());
-    QCOMPARE(window->parentWidget(), nullptr);
-    QCOMPARE(window->objectName(), QStringLiteral("HelpWidget"));
-    QCOMPARE(window->size(), QSize(516, 400));
-    QCOMPARE(window->minimumSize(), QSize(516, 400));
-    QCOMPARE(window->maximumSize(), QSize(516, 400));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Zeqa - Handbook"));
-    QVERIFY(!window->windowIcon().isNull());
+    verifyFixedWindow(window.get(), QStringLiteral("HelpWidget"), QSize(516, 400),
+                      QStringLiteral("Zeqa - Handbook"));
+    if (QTest::currentTestFailed())
+        return;
 
     auto *picture = child<QLabel>(window.get(), "label_zeqa_icon");
     QCOMPARE(picture->geometry(), QRect(10, 10, 41, 41));

@@ -97,15 +97,11 @@ void TestLangChooser::form()
 {
     const auto dialog = std::make_unique<LangChooser>();
     QVERIFY(showOnScreen(dialog.get()));
-    QVERIFY(dialog->isWindow());
-    QCOMPARE(dialog->parentWidget(), nullptr);
+    verifyFixedWindow(dialog.get(), QStringLiteral("LangChooser"), QSize(310, 150),
+                      QStringLiteral("Zeqa - Change Language"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!dialog->isModal());
-    QCOMPARE(dialog->objectName(), QStringLiteral("LangChooser"));
-    QCOMPARE(dialog->size(), QSize(310, 150));
-    QCOMPARE(dialog->minimumSize(), QSize(310, 150));
-    QCOMPARE(dialog->maximumSize(), QSize(310, 150));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Zeqa - Change Language"));
-    QVERIFY(!dialog->windowIcon().isNull());
 
     auto *widget = child<QWidget>(dialog.get(), "widget");
     QCOMPARE(widget->geometry(), QRect(10, 10, 291, 131));

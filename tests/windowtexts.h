@@ -165,6 +165,21 @@ inline bool showsWholeText(const QPushButton *button)
            qMax(metrics.height(), button->iconSize().height()) <= contents.height();
 }
 
+// A top-level window of its own: no parent, the fixed size, its title and
+// an icon.
+inline void verifyFixedWindow(const QWidget *window, const QString &objectName, QSize size,
+                              const QString &title)
+{
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->parentWidget(), nullptr);
+    QCOMPARE(window->objectName(), objectName);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(!window->windowIcon().isNull());
+}
+
 // A page is read-only, its text can be selected and copied, and every line
 // of it can be scrolled into view.
 inline void verifyPageReadable(QTextBrowser *text)
