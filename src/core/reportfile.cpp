@@ -52,38 +52,33 @@ bool canReplace(const QFileInfo &target)
            user == folderStatus.st_uid || user == target.ownerId();
 }
 
-// Every report ends with endl, which flushes, so the stream's status is
-// final once it has been flushed once more. A short write leaves the file
-// without a reason; the file's own flush of what is left brings it out
-// (a full disk, a size limit).
-bool fill(QTextStream &out, QFileDevice &file, const std::function<void(QTextStream &)> &write)
+// A short write leaves the file without a reason; the file's own flush of
+// what is left brings it out (a full disk, a size limit).
+bool fill(QFileDevice &file, const QByteArray &report)
 {
-    write(out);
+    QTextStream out(&file);
+    out << report;
     out.flush();
     const bool flushed = file.flush();
     return flushed && out.status() == QTextStream::Ok;
 }
 
-bool replace(const QString &fileName, const std::function<void(QTextStream &)> &write,
-             QString &reason)
+bool replace(const QString &fileName, const QByteArray &report, QString &reason)
 {
     QSaveFile file(fileName);
     if (file.open(reportMode)) {
-        QTextStream out(&file);
-        if (fill(out, file, write) && file.commit())
+        if (fill(file, report) && file.commit())
             return true;
     }
     reason = file.errorString();
     return false;
 }
 
-bool writeInPlace(const QString &fileName, const std::function<void(QTextStream &)> &write,
-                  QString &reason)
+bool writeInPlace(const QString &fileName, const QByteArray &report, QString &reason)
 {
     QFile file(fileName);
     if (file.open(reportMode)) {
-        QTextStream out(&file);
-        if (fill(out, file, write)) {
+        if (fill(file, report)) {
             file.close();
             if (file.error() == QFileDevice::NoError)
                 return true;
@@ -95,12 +90,11 @@ bool writeInPlace(const QString &fileName, const std::function<void(QTextStream 
 
 } // namespace
 
-bool writeReportFile(const QString &fileName, const std::function<void(QTextStream &)> &write,
-                     QString &reason)
+bool writeReportFile(const QString &fileName, const QByteArray &report, QString &reason)
 {
     if (canReplace(linkedFile(fileName)))
-        return replace(fileName, write, reason);
-    return writeInPlace(fileName, write, reason);
+        return replace(fileName, report, reason);
+    return writeInPlace(fileName, report, reason);
 }
 
 } // namespace zeqa

@@ -1,18 +1,14 @@
 #ifndef ZEQA_REPORTFILE_H
 #define ZEQA_REPORTFILE_H
 
+#include <QByteArray>
 #include <QString>
-
-#include <functional>
-
-class QTextStream;
 
 namespace zeqa
 {
 
-// Writes a report into the file named `fileName`, in text mode, through a
-// stream with default settings that `write` fills. True when every byte got
-// there; otherwise false, with the file layer's reason in `reason`.
+// Writes the report's bytes into the file named `fileName`. True when every
+// byte got there; otherwise false, with the file layer's reason in `reason`.
 //
 // An ordinary file is written beside the target and replaces it only once
 // the whole report is there, so a failed export leaves the old file as it
@@ -21,8 +17,7 @@ namespace zeqa
 // regular file (these are never replaced), a folder in which no file may be
 // created or renamed over the target, and a name too long to add to. A
 // file that may not be written is refused as a plain file would be.
-bool writeReportFile(const QString &fileName, const std::function<void(QTextStream &)> &write,
-                     QString &reason);
+bool writeReportFile(const QString &fileName, const QByteArray &report, QString &reason);
 
 } // namespace zeqa
 
