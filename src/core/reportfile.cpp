@@ -12,8 +12,6 @@
 #include <unistd.h>
 #include <utility>
 
-// Linux only: O_PATH, O_TMPFILE, /proc/self/fd and extended attributes.
-
 namespace zeqa
 {
 
@@ -67,11 +65,12 @@ bool refused(int error)
 
 constexpr int writeOnly = O_WRONLY | O_CLOEXEC;
 
-// Opens the name once, as the kernel resolves it, and tells whether this
-// open made the file: only O_EXCL says so for certain. Then whatever is
-// there, through links, and what a dangling link leads to, as a plain open
-// would (not counted as made here: nothing can tell). Non-blocking first,
-// so that a FIFO without a reader cannot hold up the decision.
+// Opens the name once, as the kernel resolves it: its links, their limit
+// and their protections are the kernel's. Only O_EXCL tells for certain
+// that this open made the file. A name that exists is opened as a plain
+// open would open it; a file made through a dangling link is not counted
+// as made here, since nothing tells. Non-blocking first, so that a FIFO
+// without a reader cannot hold up the decision.
 int openTarget(const QByteArray &name, Descriptor &file, bool &created)
 {
     int fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT | O_EXCL, 0666);
@@ -122,8 +121,8 @@ int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &
     return file.close();
 }
 
-// The folder entry of an open file, the folder addressed by a descriptor so
-// that the length of its path no longer matters.
+// The folder entry of an open file, the folder addressed by a descriptor
+// (O_PATH, Linux) so that the length of its path no longer matters.
 struct Entry {
     Descriptor folder;
     QByteArray name;
@@ -136,8 +135,8 @@ bool names(const Entry &entry, const struct stat &status)
            now.st_dev == status.st_dev && now.st_ino == status.st_ino;
 }
 
-// /proc/self/fd gives the path the kernel opened; the entry found there
-// must still be the open file.
+// /proc/self/fd (Linux) gives the path the kernel opened; the entry found
+// there must still be the open file.
 bool findEntry(int fd, const struct stat &status, Entry &entry)
 {
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
@@ -153,8 +152,8 @@ bool findEntry(int fd, const struct stat &status, Entry &entry)
     return entry.folder.isOpen() && names(entry, status);
 }
 
-// The whole of a file's extended attributes; the ACLs are among them
-// (system.posix_acl_access). A file system without any has none to carry.
+// The whole of a file's extended attributes (Linux); the ACLs are among
+// them (system.posix_acl_access). A file system without any has none to carry.
 int readAttributes(int fd, QMap<QByteArray, QByteArray> &attributes)
 {
     const ssize_t size = ::flistxattr(fd, nullptr, 0);
@@ -172,10 +171,10 @@ int readAttributes(int fd, QMap<QByteArray, QByteArray> &attributes)
         if (length < 0)
             return errno;
         QByteArray value(int(length), '\0');
-        const ssize_t read = ::fgetxattr(fd, name.constData(), value.data(), size_t(length));
-        if (read < 0)
+        const ssize_t filled = ::fgetxattr(fd, name.constData(), value.data(), size_t(length));
+        if (filled < 0)
             return errno;
-        value.truncate(int(read));
+        value.truncate(int(filled));
         attributes.insert(name, value);
     }
     return 0;
@@ -239,8 +238,8 @@ public:
     Twin(const Twin &) = delete;
     Twin &operator=(const Twin &) = delete;
 
-    // Unnamed where the file system can, so that nothing is left behind
-    // whatever happens; otherwise a name no other file has.
+    // Unnamed (O_TMPFILE, Linux) where the file system can, so that nothing
+    // is left behind whatever happens; otherwise a name no other file has.
     int create()
     {
         file = Descriptor(::openat(folder, ".", O_TMPFILE | writeOnly, 0600));
