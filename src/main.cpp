@@ -5,8 +5,13 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A file-size limit then fails the write with "File too large" instead
+    // of ending the program in the middle of an export.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     zeqa::settings::nameApplication();
     QTranslator translator;

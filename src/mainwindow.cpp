@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStyleFactory>
-#include <QTextStream>
 
 #include <array>
 
@@ -351,10 +350,9 @@ void MainWindow::exportReport(const ExportCommand &command)
         return;
     }
     const QStringList inputs = inputTexts(*page);
+    const QByteArray report = zeqa::composeReport(command.format, *page, inputs);
     QString reason;
-    const bool written = zeqa::writeReportFile(
-        fileName, [&](QTextStream &out) { zeqa::writeReport(out, command.format, *page, inputs); },
-        reason);
+    const bool written = zeqa::writeReportFile(fileName, report, reason);
     QApplication::restoreOverrideCursor();
 
     if (written)

@@ -1,8 +1,10 @@
 #include "mainwindow.h"
+#include "scratchfiles.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -182,18 +184,13 @@ public:
     }
 };
 
-QByteArray readFile(const QString &path)
+// A link's own text, not cleaned up as a path.
+QString linkText(const QString &link)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<cannot read ") + path.toUtf8() + '>';
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+    char text[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), text, sizeof text);
+    return length < 0 ? QStringLiteral("<no link>")
+                      : QFile::decodeName(QByteArray(text, int(length)));
 }
 
 const QString successText = QStringLiteral("File exported successfully.");
@@ -323,6 +320,10 @@ private slots:
     void writesAFileInAFolderItMayNotChange_data();
     void writesAFileInAFolderItMayNotChange();
     void refusesAFileItMayNotWrite();
+    void writesTheFileTheNameLeadsTo_data();
+    void writesTheFileTheNameLeadsTo();
+    void refusesALinkChainBeyondTheKernelsLimit_data();
+    void refusesALinkChainBeyondTheKernelsLimit();
     void waitCursorIsTakenDownOnce_data();
     void waitCursorIsTakenDownOnce();
     void waitCursorIsUpWhileTheReportIsWritten();
@@ -813,8 +814,8 @@ void TestExport::replacesAFileWithALongName_data()
     QTest::newRow("TXT, 255 bytes, the longest name") << false << 255;
 }
 
-// No room for a temporary twin's longer name beside it: the file is written
-// in place.
+// The longest names leave no room for a longer name beside them; the file
+// is replaced all the same.
 void TestExport::replacesAFileWithALongName()
 {
     QFETCH(bool, html);
@@ -961,6 +962,130 @@ void TestExport::refusesAFileItMayNotWrite()
     verifyFailureBox(shown[2], false, path, EACCES);
     QCOMPARE(readFile(path), QByteArray("kept\n"));
     QCOMPARE(scratchFiles(), QStringList(QStringLiteral("report.txt")));
+}
+
+// Names that lead to a file in a way the name's text does not show.
+enum class Lead { SecondHardLink, LinkClimbingOutThroughALink };
+Q_DECLARE_METATYPE(Lead)
+
+void TestExport::writesTheFileTheNameLeadsTo_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<Lead>("lead");
+
+    QTest::newRow("HTML, a file with a second hard link") << true << Lead::SecondHardLink;
+    QTest::newRow("TXT, a file with a second hard link") << false << Lead::SecondHardLink;
+    QTest::newRow("TXT, docs/link.txt -> sub/../report.txt, docs/sub -> ../deep/inner")
+        << false << Lead::LinkClimbingOutThroughALink;
+}
+
+// The report goes where the kernel's own open of the name goes: into the
+// one file that both hard links name, and through docs/sub into
+// deep/report.txt, never into docs/report.txt.
+void TestExport::writesTheFileTheNameLeadsTo()
+{
+    QFETCH(bool, html);
+    QFETCH(Lead, lead);
+
+    QString chosen;
+    QStringList reached;                 // files that must hold the report
+    QMap<QString, QByteArray> untouched; // files that must keep their content
+    QMap<QString, QString> links;        // links that must keep their text
+    if (lead == Lead::SecondHardLink) {
+        chosen = scratchPath(QStringLiteral("report.txt"));
+        QVERIFY(writeFile(chosen, "old report\n"));
+        QCOMPARE(::link(QFile::encodeName(chosen).constData(),
+                        QFile::encodeName(scratchPath(QStringLiteral("other.txt"))).constData()),
+                 0);
+        reached << chosen << scratchPath(QStringLiteral("other.txt"));
+    } else {
+        QVERIFY(QDir(scratch->path()).mkpath(QStringLiteral("docs")));
+        QVERIFY(QDir(scratch->path()).mkpath(QStringLiteral("deep/inner")));
+        chosen = scratchPath(QStringLiteral("docs/link.txt"));
+        links.insert(chosen, QStringLiteral("sub/../report.txt"));
+        links.insert(scratchPath(QStringLiteral("docs/sub")), QStringLiteral("../deep/inner"));
+        for (auto it = links.cbegin(); it != links.cend(); ++it)
+            QCOMPARE(::symlink(QFile::encodeName(it.value()).constData(),
+                               QFile::encodeName(it.key()).constData()),
+                     0);
+        untouched.insert(scratchPath(QStringLiteral("docs/report.txt")), "docs report\n");
+        QVERIFY(writeFile(scratchPath(QStringLiteral("deep/report.txt")), "deep report\n"));
+        reached << scratchPath(QStringLiteral("deep/report.txt"));
+    }
+    for (auto it = untouched.cbegin(); it != untouched.cend(); ++it)
+        QVERIFY(writeFile(it.key(), it.value()));
+    openPage(window, zeqa::PageKind::Lin2x2);
+    const QStringList inputs{"2", "1", "3", "1", "-1", "0"};
+    typeInputs(window, zeqa::PageKind::Lin2x2, inputs);
+
+    const QList<Shown> shown =
+        run(actionName(html), {saveAs(chosen), press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[2].icon, int(QMessageBox::Information));
+    QCOMPARE(shown[2].text, successText);
+    for (const QString &path : reached)
+        QCOMPARE(readFile(path), expectedReport(formatOf(html), zeqa::PageKind::Lin2x2, inputs));
+    for (auto it = untouched.cbegin(); it != untouched.cend(); ++it)
+        QCOMPARE(readFile(it.key()), it.value());
+    for (auto it = links.cbegin(); it != links.cend(); ++it)
+        QCOMPARE(linkText(it.key()), it.value());
+    QStringList tree;
+    for (QDirIterator all(scratch->path(),
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+         all.hasNext();)
+        tree << QDir(scratch->path()).relativeFilePath(all.next());
+    tree.sort();
+    const QStringList expectedTree =
+        lead == Lead::SecondHardLink
+            ? QStringList{"other.txt", "report.txt"}
+            : QStringList{"deep",          "deep/inner",      "deep/report.txt", "docs",
+                          "docs/link.txt", "docs/report.txt", "docs/sub"};
+    QCOMPARE(tree, expectedTree);
+}
+
+void TestExport::refusesALinkChainBeyondTheKernelsLimit_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("HTML, 45 links") << true << 45;
+    QTest::newRow("TXT, 127 links") << false << 127;
+    QTest::newRow("TXT, 128 links") << false << 128;
+}
+
+// More links in a row than the kernel follows: refused as a plain open is
+// refused, and every link and the file at the end stay as they were.
+void TestExport::refusesALinkChainBeyondTheKernelsLimit()
+{
+    QFETCH(bool, html);
+    QFETCH(int, length);
+
+    const QString end = scratchPath(QStringLiteral("end.txt"));
+    QVERIFY(writeFile(end, "old report\n"));
+    QString next = QStringLiteral("end.txt");
+    for (int i = length; i >= 1; --i) {
+        const QString link = QStringLiteral("link%1").arg(i);
+        QVERIFY(QFile::link(next, scratchPath(link)));
+        next = link;
+    }
+    const QString chosen = scratchPath(QStringLiteral("link1"));
+    openPage(window, zeqa::PageKind::Quadratic);
+
+    // The dialog finds no file either, so it does not ask to replace one.
+    const QList<Shown> shown = run(actionName(html), {saveAs(chosen), press(QMessageBox::Ok)});
+    QCOMPARE(shown.size(), 2);
+    verifyFailureBox(shown[1], html, chosen, ELOOP);
+    QCOMPARE(readFile(end), QByteArray("old report\n"));
+    for (int i = 1; i <= length; ++i) {
+        const QString link = scratchPath(QStringLiteral("link%1").arg(i));
+        QCOMPARE(linkText(link),
+                 i == length ? QStringLiteral("end.txt") : QStringLiteral("link%1").arg(i + 1));
+    }
+    QCOMPARE(QDir(scratch->path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .size(),
+             length + 1);
 }
 
 void TestExport::waitCursorIsTakenDownOnce_data()

@@ -148,10 +148,7 @@ inline ScreenState screenState(const QWidget *window)
 inline QByteArray expectedReport(zeqa::ReportFormat format, zeqa::PageKind page,
                                  const QStringList &inputs)
 {
-    QString report;
-    QTextStream out(&report);
-    zeqa::writeReport(out, format, page, inputs);
-    return report.toUtf8();
+    return zeqa::composeReport(format, page, inputs);
 }
 
 #endif

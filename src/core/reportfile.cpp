@@ -1,12 +1,16 @@
 #include "reportfile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTextStream>
+#include <QMap>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zeqa
 {
@@ -14,93 +18,355 @@ namespace zeqa
 namespace
 {
 
-constexpr QIODevice::OpenMode reportMode = QIODevice::WriteOnly | QIODevice::Text;
-
-// The save file writes beside the file that the name's symbolic links lead
-// to, and renames its temporary file over that one.
-QFileInfo linkedFile(const QString &fileName)
+// Closed when it goes out of scope; close() reports the close's own error.
+class Descriptor
 {
-    QFileInfo target(fileName);
-    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    return target;
-}
-
-// The save file's temporary file is named after the target, with a dot and
-// six characters added.
-constexpr int twinNameGrowth = 7;
-
-bool canReplace(const QFileInfo &target)
-{
-    if (target.isSymLink()) // a loop of links
-        return false;
-    if (target.exists() && !target.isFile())
-        return false; // a FIFO, device, socket or folder is never replaced
-    if (target.exists() && !target.isWritable())
-        return false; // refused at the open, with the system's reason
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    struct stat folderStatus;
-    if (::stat(folder.constData(), &folderStatus) != 0 || ::access(folder.constData(), W_OK) != 0)
-        return false;
-    const long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    if (nameMax > 0 && QFile::encodeName(target.fileName()).size() + twinNameGrowth > nameMax)
-        return false;
-    // In a sticky folder only root and the owners of the folder and of the
-    // file may rename over the file.
-    const uid_t user = ::geteuid();
-    return !target.exists() || !(folderStatus.st_mode & S_ISVTX) || user == 0 ||
-           user == folderStatus.st_uid || user == target.ownerId();
-}
-
-// Every report ends with endl, which flushes, so the stream's status is
-// final once it has been flushed once more. A short write leaves the file
-// without a reason; the file's own flush of what is left brings it out
-// (a full disk, a size limit).
-bool fill(QTextStream &out, QFileDevice &file, const std::function<void(QTextStream &)> &write)
-{
-    write(out);
-    out.flush();
-    const bool flushed = file.flush();
-    return flushed && out.status() == QTextStream::Ok;
-}
-
-bool replace(const QString &fileName, const std::function<void(QTextStream &)> &write,
-             QString &reason)
-{
-    QSaveFile file(fileName);
-    if (file.open(reportMode)) {
-        QTextStream out(&file);
-        if (fill(out, file, write) && file.commit())
-            return true;
+public:
+    explicit Descriptor(int fd = -1) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    reason = file.errorString();
-    return false;
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor &operator=(Descriptor &&other)
+    {
+        std::swap(fd, other.fd);
+        return *this;
+    }
+
+    int get() const { return fd; }
+    bool isOpen() const { return fd >= 0; }
+    int close()
+    {
+        const int closing = fd;
+        fd = -1;
+        return ::close(closing) == 0 || errno == EINTR ? 0 : errno;
+    }
+
+private:
+    int fd;
+};
+
+// Errors are errno values, 0 for none. This one is ours: the replace cannot
+// be done, and the file is written in place instead.
+constexpr int cannotReplace = -1;
+
+// What the folder or the file system refuses to the replace, though the
+// file itself may still be written: no new file there, no owner or
+// attribute of another's, no rename over a mount point or in a sticky
+// folder.
+bool refused(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == EOPNOTSUPP ||
+           error == EBUSY;
 }
 
-bool writeInPlace(const QString &fileName, const std::function<void(QTextStream &)> &write,
-                  QString &reason)
+constexpr int writeOnly = O_WRONLY | O_CLOEXEC;
+
+// Opens the name once, as the kernel resolves it: its links, their limit
+// and their protections are the kernel's. Only O_EXCL tells for certain
+// that this open made the file. A name that exists is opened as a plain
+// open would open it; a file made through a dangling link is not counted
+// as made here, since nothing tells. Non-blocking first, so that a FIFO
+// without a reader cannot hold up the decision.
+int openTarget(const QByteArray &name, Descriptor &file, bool &created)
 {
-    QFile file(fileName);
-    if (file.open(reportMode)) {
-        QTextStream out(&file);
-        if (fill(out, file, write)) {
-            file.close();
-            if (file.error() == QFileDevice::NoError)
-                return true;
+    int fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT | O_EXCL, 0666);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT, 0666);
+    if (fd < 0 && errno == ENXIO) // a FIFO without a reader: wait for one, as a plain open does
+        fd = ::open(name.constData(), writeOnly | O_CREAT, 0666);
+    if (fd < 0)
+        return errno;
+    file = Descriptor(fd);
+    // A slow reader or device is waited for while writing.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return errno;
+    return 0;
+}
+
+int writeAll(int fd, const QByteArray &bytes)
+{
+    const char *next = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        next += written;
+        left -= size_t(written);
+    }
+    return 0;
+}
+
+// Truncates a regular file first; a FIFO, device or socket has nothing to
+// truncate or sync.
+int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &report)
+{
+    const bool regular = S_ISREG(status.st_mode);
+    if (regular && ::ftruncate(file.get(), 0) != 0)
+        return errno;
+    if (const int error = writeAll(file.get(), report))
+        return error;
+    if (regular && ::fsync(file.get()) != 0)
+        return errno;
+    return file.close();
+}
+
+// The folder entry of an open file, the folder addressed by a descriptor
+// (O_PATH, Linux) so that the length of its path no longer matters.
+struct Entry {
+    Descriptor folder;
+    QByteArray name;
+};
+
+bool names(const Entry &entry, const struct stat &status)
+{
+    struct stat now;
+    return ::fstatat(entry.folder.get(), entry.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+           now.st_dev == status.st_dev && now.st_ino == status.st_ino;
+}
+
+// /proc/self/fd (Linux) gives the path the kernel opened; the entry found
+// there must still be the open file.
+bool findEntry(int fd, const struct stat &status, Entry &entry)
+{
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    char path[PATH_MAX + 1];
+    const ssize_t length = ::readlink(link.constData(), path, sizeof path);
+    if (length <= 0 || size_t(length) >= sizeof path || path[0] != '/')
+        return false;
+    const QByteArray opened(path, int(length));
+    const int slash = opened.lastIndexOf('/');
+    const QByteArray folder = slash == 0 ? QByteArray("/") : opened.left(slash);
+    entry.folder = Descriptor(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    entry.name = opened.mid(slash + 1);
+    return entry.folder.isOpen() && names(entry, status);
+}
+
+// The whole of a file's extended attributes (Linux); the ACLs are among
+// them (system.posix_acl_access). A file system without any has none to carry.
+int readAttributes(int fd, QMap<QByteArray, QByteArray> &attributes)
+{
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size < 0)
+        return errno == EOPNOTSUPP ? 0 : errno;
+    QByteArray list(int(size), '\0');
+    const ssize_t got = ::flistxattr(fd, list.data(), size_t(size));
+    if (got < 0)
+        return errno;
+    list.truncate(int(got));
+    for (const QByteArray &name : list.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = ::fgetxattr(fd, name.constData(), nullptr, 0);
+        if (length < 0)
+            return errno;
+        QByteArray value(int(length), '\0');
+        const ssize_t filled = ::fgetxattr(fd, name.constData(), value.data(), size_t(length));
+        if (filled < 0)
+            return errno;
+        value.truncate(int(filled));
+        attributes.insert(name, value);
+    }
+    return 0;
+}
+
+// The new file gets what it does not have of the old one's attributes and
+// loses what it has of its own, such as an ACL inherited from the folder.
+int copyAttributes(int from, int to, QMap<QByteArray, QByteArray> &carried)
+{
+    QMap<QByteArray, QByteArray> own;
+    if (const int error = readAttributes(from, carried))
+        return error;
+    if (const int error = readAttributes(to, own))
+        return error;
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        if (!carried.contains(it.key()) && ::fremovexattr(to, it.key().constData()) != 0)
+            return errno;
+    for (auto it = carried.cbegin(); it != carried.cend(); ++it)
+        if (!own.contains(it.key()) || own.value(it.key()) != it.value())
+            if (::fsetxattr(to, it.key().constData(), it.value().constData(),
+                            size_t(it.value().size()), 0) != 0)
+                return errno;
+    return 0;
+}
+
+// Owner first, as a change of owner clears the set-id bits; the mode last,
+// as setting an ACL sets the group bits. With an ACL the group bits are its
+// mask, so the old mode keeps the old mask. What the system drops without
+// an error (a set-group-id bit outside one's groups) is caught by looking.
+int carryProperties(int from, const struct stat &status, int to)
+{
+    QMap<QByteArray, QByteArray> carried;
+    if (::fchown(to, status.st_uid, status.st_gid) != 0)
+        return errno;
+    if (const int error = copyAttributes(from, to, carried))
+        return error;
+    if (::fchmod(to, status.st_mode & 07777) != 0)
+        return errno;
+    struct stat now;
+    QMap<QByteArray, QByteArray> got;
+    if (::fstat(to, &now) != 0)
+        return errno;
+    if (const int error = readAttributes(to, got))
+        return error;
+    const bool same = now.st_mode == status.st_mode && now.st_uid == status.st_uid &&
+                      now.st_gid == status.st_gid && got == carried;
+    return same ? 0 : cannotReplace;
+}
+
+// The report's new file beside the old one; removed again unless it has
+// taken the old one's name.
+class Twin
+{
+public:
+    explicit Twin(int folder) : folder(folder) {}
+    ~Twin()
+    {
+        if (!name.isEmpty())
+            ::unlinkat(folder, name.constData(), 0);
+    }
+    Twin(const Twin &) = delete;
+    Twin &operator=(const Twin &) = delete;
+
+    // Unnamed (O_TMPFILE, Linux) where the file system can, so that nothing
+    // is left behind whatever happens; otherwise a name no other file has.
+    int create()
+    {
+        file = Descriptor(::openat(folder, ".", O_TMPFILE | writeOnly, 0600));
+        if (file.isOpen())
+            return 0;
+        if (errno != EOPNOTSUPP && errno != EISDIR) // EISDIR: a kernel without O_TMPFILE
+            return errno;
+        return takeName([this](const QByteArray &candidate) {
+            file = Descriptor(
+                ::openat(folder, candidate.constData(), writeOnly | O_CREAT | O_EXCL, 0600));
+            return file.isOpen();
+        });
+    }
+
+    int link()
+    {
+        if (!name.isEmpty())
+            return 0;
+        const QByteArray path = "/proc/self/fd/" + QByteArray::number(file.get());
+        return takeName([&](const QByteArray &candidate) {
+            return ::linkat(AT_FDCWD, path.constData(), folder, candidate.constData(),
+                            AT_SYMLINK_FOLLOW) == 0;
+        });
+    }
+
+    int renameOver(const QByteArray &target)
+    {
+        if (::renameat(folder, name.constData(), folder, target.constData()) != 0)
+            return errno;
+        name.clear();
+        return 0;
+    }
+
+    Descriptor file;
+
+private:
+    template <typename Make> int takeName(const Make &make)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray candidate =
+                ".zeqa-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            if (make(candidate)) {
+                name = candidate;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
         }
+        return EEXIST;
     }
-    reason = file.errorString();
-    return false;
+
+    int folder;
+    QByteArray name;
+};
+
+// The new file is written whole, given the old one's properties and synced
+// before it takes the old one's name, so a failure leaves the old file as
+// it was.
+int replace(Descriptor &file, const struct stat &status, const QByteArray &report)
+{
+    Entry entry;
+    if (!findEntry(file.get(), status, entry))
+        return cannotReplace;
+    Twin twin(entry.folder.get());
+    if (const int error = twin.create())
+        return refused(error) ? cannotReplace : error;
+    if (const int error = writeAll(twin.file.get(), report))
+        return error;
+    if (const int error = carryProperties(file.get(), status, twin.file.get()))
+        return error == cannotReplace || refused(error) ? cannotReplace : error;
+    if (::fsync(twin.file.get()) != 0)
+        return errno;
+    if (const int error = twin.link())
+        return refused(error) ? cannotReplace : error;
+    if (const int error = twin.file.close())
+        return error;
+    // The name may lead to another file by now. What is there is never
+    // opened; the file that was opened is written, as a plain open would
+    // have written it.
+    if (!names(entry, status))
+        return cannotReplace;
+    if (const int error = twin.renameOver(entry.name))
+        return refused(error) ? cannotReplace : error;
+    return 0;
+}
+
+// A file this export made is removed again when the report did not get
+// into it, as long as the name still leads to it.
+int writeCreated(Descriptor &file, const struct stat &status, const QByteArray &report)
+{
+    Entry entry;
+    const bool found = findEntry(file.get(), status, entry);
+    const int error = writeInPlace(file, status, report);
+    if (error != 0 && found && names(entry, status))
+        ::unlinkat(entry.folder.get(), entry.name.constData(), 0);
+    return error;
+}
+
+// Only a regular file with one name is replaced; anything else, and what
+// the replace cannot do, is written in place through the open descriptor.
+int putReport(const QByteArray &name, const QByteArray &report)
+{
+    Descriptor file;
+    bool created = false;
+    if (const int error = openTarget(name, file, created))
+        return error;
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        return errno;
+    if (created)
+        return writeCreated(file, status, report);
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
+        const int error = replace(file, status, report);
+        if (error != cannotReplace)
+            return error;
+    }
+    return writeInPlace(file, status, report);
 }
 
 } // namespace
 
-bool writeReportFile(const QString &fileName, const std::function<void(QTextStream &)> &write,
-                     QString &reason)
+bool writeReportFile(const QString &fileName, const QByteArray &report, QString &reason)
 {
-    if (canReplace(linkedFile(fileName)))
-        return replace(fileName, write, reason);
-    return writeInPlace(fileName, write, reason);
+    const int error = putReport(QFile::encodeName(fileName), report);
+    if (error != 0)
+        reason = qt_error_string(error);
+    return error == 0;
 }
 
 } // namespace zeqa

@@ -1,28 +1,26 @@
 #ifndef ZEQA_REPORTFILE_H
 #define ZEQA_REPORTFILE_H
 
+#include <QByteArray>
 #include <QString>
-
-#include <functional>
-
-class QTextStream;
 
 namespace zeqa
 {
 
-// Writes a report into the file named `fileName`, in text mode, through a
-// stream with default settings that `write` fills. True when every byte got
-// there; otherwise false, with the file layer's reason in `reason`.
+// Writes the report's bytes into the file named `fileName`. True when every
+// byte got there; otherwise false, with the system's reason in `reason`.
 //
-// An ordinary file is written beside the target and replaces it only once
-// the whole report is there, so a failed export leaves the old file as it
-// was. Where that cannot be done, the target is written in place, as a
-// plain file would be: a FIFO, a device or anything else that is not a
-// regular file (these are never replaced), a folder in which no file may be
-// created or renamed over the target, and a name too long to add to. A
-// file that may not be written is refused as a plain file would be.
-bool writeReportFile(const QString &fileName, const std::function<void(QTextStream &)> &write,
-                     QString &reason);
+// The name is opened once, as the kernel resolves it, and every decision is
+// taken on the file it opened. A regular file with one name, whose owner,
+// group, mode, ACLs and extended attributes a new file can carry, is
+// replaced: the report is written beside it and renamed over it only once
+// it is all there, so a failed export leaves the old file as it was.
+// Anything else is written in place through the same open, as a plain file
+// would be: a FIFO, a device, a file with more names, a mount point, a file
+// whose properties a new file cannot carry, a folder that lets no new file
+// be made or renamed there, and a name that leads to another file by the
+// time of the rename. A file the export made is removed when it fails.
+bool writeReportFile(const QString &fileName, const QByteArray &report, QString &reason);
 
 } // namespace zeqa
 

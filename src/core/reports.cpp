@@ -475,4 +475,13 @@ void writeReport(QTextStream &out, ReportFormat format, PageKind page, const QSt
     }
 }
 
+QByteArray composeReport(ReportFormat format, PageKind page, const QStringList &inputs)
+{
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
+    writeReport(out, format, page, inputs);
+    out.flush();
+    return bytes;
+}
+
 } // namespace zeqa

@@ -27,6 +27,10 @@ enum class ReportFormat { Html, Text };
 // needs and writes it in `format`.
 void writeReport(QTextStream &out, ReportFormat format, PageKind page, const QStringList &inputs);
 
+// The same report as the bytes a stream with default settings puts into a
+// file, composed in memory before any file is touched.
+QByteArray composeReport(ReportFormat format, PageKind page, const QStringList &inputs);
+
 } // namespace zeqa
 
 #endif

@@ -1,0 +1,502 @@
+#include "reportfile.h"
+#include "reports.h"
+#include "scratchfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+// Everything in a folder, hidden temporary files too.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        status.st_ino = 0;
+    return status;
+}
+
+QString reasonFor(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// More than the 512 bytes of the size limit below.
+QByteArray report()
+{
+    return zeqa::composeReport(zeqa::ReportFormat::Text, zeqa::PageKind::Lin3x3,
+                               {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"});
+}
+
+// What a seccomp filter does to the writer's thread, and to no other.
+enum class Filter {
+    None,
+    NoUnnamedFiles, // open with O_TMPFILE fails as where the file system has none
+    StopAtSync,     // fsync and fdatasync wait for the test's main thread
+};
+
+#if defined(__x86_64__)
+constexpr quint32 auditArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr quint32 auditArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr quint32 auditArch = 0;
+#endif
+
+std::vector<sock_filter> filterProgram(Filter filter)
+{
+    const quint32 tmpfileBit = O_TMPFILE & ~O_DIRECTORY;
+    std::vector<sock_filter> program{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, auditArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    if (filter == Filter::NoUnnamedFiles) {
+        program.insert(program.end(),
+                       {
+                           BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+                           BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+                           BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, tmpfileBit, 0, 1),
+                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+                       });
+    } else {
+        program.insert(program.end(), {
+                                          BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
+                                          BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 0, 1),
+                                          BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+                                      });
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    return program;
+}
+
+struct Outcome {
+    bool filtered = false; // the filter could be installed
+    bool written = false;
+    QString reason;
+};
+
+// Runs writeReportFile on a thread of its own under `filter`. With
+// StopAtSync, `atFirstSync` runs on this thread while the writer waits in
+// its first sync; every sync then goes on as it would have.
+Outcome writeOnThread(const QString &path, Filter filter,
+                      const std::function<void()> &atFirstSync = {})
+{
+    Outcome outcome;
+    std::promise<int> installed; // the listener, 0 without one, -1 when refused
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        if (filter != Filter::None) {
+            std::vector<sock_filter> program = filterProgram(filter);
+            const sock_fprog fprog{ushort(program.size()), program.data()};
+            const unsigned flags =
+                filter == Filter::StopAtSync ? SECCOMP_FILTER_FLAG_NEW_LISTENER : 0;
+            // Without TSYNC the filter holds for this thread alone.
+            const long listener =
+                auditArch == 0 || ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
+                    ? -1
+                    : ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &fprog);
+            installed.set_value(listener < 0 ? -1 : flags ? int(listener) : 0);
+            if (listener < 0)
+                return;
+        } else {
+            installed.set_value(0);
+        }
+        outcome.written = zeqa::writeReportFile(path, report(), outcome.reason);
+        done = true;
+    });
+    const int listener = installed.get_future().get();
+    outcome.filtered = listener >= 0;
+    bool first = true;
+    while (listener > 0 && !done) {
+        pollfd waiting{listener, POLLIN, 0};
+        if (::poll(&waiting, 1, 20) <= 0 || !(waiting.revents & POLLIN))
+            continue;
+        seccomp_notif call{};
+        if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0)
+            continue;
+        if (first && atFirstSync)
+            atFirstSync();
+        first = false;
+        seccomp_notif_resp answer{};
+        answer.id = call.id;
+        answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+    }
+    writer.join();
+    if (listener > 0)
+        ::close(listener);
+    return outcome;
+}
+
+// Regular files of this process may not grow beyond `bytes`; SIGXFSZ is
+// ignored, as the program ignores it. Both are restored at the end.
+class SizeLimit
+{
+public:
+    explicit SizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, previous.rlim_max};
+        set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~SizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, handler);
+    }
+    bool isSet() const { return set; }
+
+private:
+    rlimit previous{};
+    void (*handler)(int) = SIG_DFL;
+    bool set = false;
+};
+
+// An access ACL as the kernel keeps it in system.posix_acl_access:
+// owner rw-, user 1234 rw-, owning group r--, mask rw-, others ---.
+QByteArray accessAcl()
+{
+    QByteArray acl;
+    const auto put = [&acl](quint16 tag, quint16 permissions, quint32 id) {
+        char entry[8];
+        qToLittleEndian(tag, entry);
+        qToLittleEndian(permissions, entry + 2);
+        qToLittleEndian(id, entry + 4);
+        acl.append(entry, sizeof entry);
+    };
+    char version[4];
+    qToLittleEndian(quint32(2), version);
+    acl.append(version, sizeof version);
+    const quint32 none = 0xffffffff;
+    put(0x01, 6, none); // owner
+    put(0x02, 6, 1234); // a named user
+    put(0x04, 4, none); // owning group
+    put(0x10, 6, none); // mask
+    put(0x20, 0, none); // others
+    return acl;
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    char value[256];
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return size < 0 ? QByteArray("<none>") : QByteArray(value, int(size));
+}
+
+// A bind mount of the test's own, taken down at the end.
+class BindMount
+{
+public:
+    BindMount(const QString &source, const QString &target) : target(QFile::encodeName(target))
+    {
+        mounted = ::mount(QFile::encodeName(source).constData(), this->target.constData(), nullptr,
+                          MS_BIND, nullptr) == 0;
+    }
+    ~BindMount() { unmount(); }
+    bool isMounted() const { return mounted; }
+    void unmount()
+    {
+        if (mounted)
+            ::umount2(target.constData(), MNT_DETACH);
+        mounted = false;
+    }
+
+private:
+    QByteArray target;
+    bool mounted = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Filter)
+
+// Cases of writeReportFile where the window would add nothing: files and
+// names set up below the window's reach, races and missing features made
+// to happen at a chosen moment.
+class TestReportFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void keepsAnotherUsersFileAsItWas_data();
+    void keepsAnotherUsersFileAsItWas();
+    void writesTheOpenedFileWhenTheNameChanges_data();
+    void writesTheOpenedFileWhenTheNameChanges();
+    void writesABindMountedFileInPlace();
+    void replacesAFileAtALongPath_data();
+    void replacesAFileAtALongPath();
+    void sizeLimitKeepsTheOldFile_data();
+    void sizeLimitKeepsTheOldFile();
+
+private:
+    QString scratchPath(const QString &name) const { return scratch->filePath(name); }
+
+    QTemporaryDir *scratch = nullptr;
+};
+
+void TestReportFile::init()
+{
+    scratch = new QTemporaryDir;
+    QVERIFY(scratch->isValid());
+}
+
+void TestReportFile::cleanup()
+{
+    delete scratch;
+    scratch = nullptr;
+}
+
+void TestReportFile::keepsAnotherUsersFileAsItWas_data()
+{
+    QTest::addColumn<bool>("fileAcl"); // otherwise the folder has a default ACL
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("set-group-id, an ACL entry and an attribute") << true << 02640;
+    QTest::newRow("no ACL, in a folder whose default ACL new files inherit") << false << 0644;
+}
+
+// Root replacing nobody's file: the new file has the old one's owner,
+// group, set-id bits, ACL (the owning group stays r--, the mask rw-) or
+// none, and extended attributes.
+void TestReportFile::keepsAnotherUsersFileAsItWas()
+{
+    QFETCH(bool, fileAcl);
+    QFETCH(int, mode);
+
+    if (::geteuid() != 0)
+        QSKIP("another user's file needs root to set up");
+    const QString path = scratchPath(QStringLiteral("report.txt"));
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(writeFile(path, "old report\n"));
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    const QByteArray acl = accessAcl();
+    const QByteArray aclHolder = QFile::encodeName(fileAcl ? path : scratch->path());
+    const char *aclName = fileAcl ? "system.posix_acl_access" : "system.posix_acl_default";
+    if (::setxattr(aclHolder.constData(), aclName, acl.constData(), acl.size(), 0) != 0)
+        QSKIP("the scratch folder's file system has no ACLs");
+    QCOMPARE(::setxattr(name.constData(), "user.origin", "kept", 4, 0), 0);
+    const struct stat before = statusOf(path);
+    if (fileAcl)
+        QCOMPARE(before.st_mode & 07777, mode_t(02660)); // the group bits show the mask
+    const QByteArray aclBefore = attribute(path, "system.posix_acl_access");
+
+    QString reason;
+    QVERIFY2(zeqa::writeReportFile(path, report(), reason), qPrintable(reason));
+    QCOMPARE(readFile(path), report());
+    const struct stat after = statusOf(path);
+    QVERIFY(after.st_ino != before.st_ino); // replaced: a failure would have kept the old file
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(attribute(path, "system.posix_acl_access"), aclBefore);
+    QCOMPARE(attribute(path, "user.origin"), QByteArray("kept"));
+    QCOMPARE(entries(scratch->path()), QStringList(QStringLiteral("report.txt")));
+}
+
+void TestReportFile::writesTheOpenedFileWhenTheNameChanges_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a FIFO takes the name") << true;
+    QTest::newRow("another file takes the name") << false;
+}
+
+// The name is given to another file while the report is synced, before
+// the rename: what now has the name is neither renamed over nor opened,
+// and the report goes into the file that was opened, as a plain open
+// would have put it there.
+void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
+{
+    QFETCH(bool, fifo);
+
+    const QString path = scratchPath(QStringLiteral("report.txt"));
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(writeFile(path, "old report\n"));
+    const int opened = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(opened >= 0);
+    int reader = -1;
+    struct stat newcomer {
+    };
+    const auto swap = [&] {
+        ::unlink(name.constData());
+        if (fifo && ::mkfifo(name.constData(), 0644) == 0)
+            reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (!fifo)
+            writeFile(path, "newcomer\n");
+        newcomer = statusOf(path);
+    };
+
+    const Outcome outcome = writeOnThread(path, Filter::StopAtSync, swap);
+    char buffer[64];
+    const ssize_t received = reader >= 0 ? ::read(reader, buffer, sizeof buffer) : -1;
+    if (reader >= 0)
+        ::close(reader);
+    QByteArray reportInOpened(report().size() + 1, '\0');
+    const ssize_t got = ::pread(opened, reportInOpened.data(), reportInOpened.size(), 0);
+    ::close(opened);
+    if (!outcome.filtered)
+        QSKIP("this machine does not let a thread stop its own calls");
+
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QVERIFY(newcomer.st_ino != 0);
+    const struct stat now = statusOf(path);
+    QCOMPARE(now.st_ino, newcomer.st_ino);
+    QCOMPARE(now.st_mode, newcomer.st_mode);
+    if (fifo) {
+        QVERIFY(reader >= 0);
+        QCOMPARE(received, ssize_t(0)); // no writer came, nothing was written
+    } else {
+        QCOMPARE(readFile(path), QByteArray("newcomer\n"));
+    }
+    QVERIFY(got >= 0);
+    reportInOpened.truncate(int(got));
+    QCOMPARE(reportInOpened, report());
+    QCOMPARE(entries(scratch->path()), QStringList(QStringLiteral("report.txt")));
+}
+
+// A rename over a mount point is refused: the file mounted there is written
+// in place, as a plain open writes it; the file beneath stays as it was.
+void TestReportFile::writesABindMountedFileInPlace()
+{
+    if (::geteuid() != 0)
+        QSKIP("a bind mount needs root");
+    const QString folder = scratchPath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QString source = scratchPath(QStringLiteral("source.txt"));
+    QVERIFY(writeFile(path, "beneath\n"));
+    QVERIFY(writeFile(source, "old report\n"));
+    BindMount mount(source, path);
+    if (!mount.isMounted())
+        QSKIP("bind mounts are not permitted here");
+
+    QString reason;
+    const bool written = zeqa::writeReportFile(path, report(), reason);
+    const QStringList left = entries(folder);
+    mount.unmount();
+
+    QVERIFY2(written, qPrintable(reason));
+    QCOMPARE(readFile(source), report());
+    QCOMPARE(readFile(path), QByteArray("beneath\n"));
+    QCOMPARE(left, QStringList(QStringLiteral("report.txt")));
+}
+
+void TestReportFile::replacesAFileAtALongPath_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("4,089 bytes") << 4089;
+    QTest::newRow("4,095 bytes, the longest path") << 4095;
+}
+
+// A path a plain open takes, but with no room left for a longer name
+// beside the file: the folder is reached through a descriptor instead.
+void TestReportFile::replacesAFileAtALongPath()
+{
+    QFETCH(int, length);
+
+    // Folders fill the path up to a short file name.
+    const QString name = QStringLiteral("report.txt");
+    const int folderLength = length - 1 - name.size();
+    QString folder = scratch->path();
+    while (folder.size() < folderLength) {
+        const int left = folderLength - folder.size() - 1;
+        folder += QLatin1Char('/') + QString(left > 201 ? 200 : left, QLatin1Char('d'));
+        QVERIFY(QDir().mkdir(folder));
+    }
+    const QString path = folder + QLatin1Char('/') + name;
+    QCOMPARE(QFile::encodeName(path).size(), length);
+    QVERIFY(writeFile(path, "old report\n"));
+    const ino_t old = statusOf(path).st_ino;
+
+    QString reason;
+    QVERIFY2(zeqa::writeReportFile(path, report(), reason), qPrintable(reason));
+    QCOMPARE(readFile(path), report());
+    QVERIFY(statusOf(path).st_ino != old); // replaced, not written in place
+    QCOMPARE(entries(folder), QStringList(name));
+}
+
+void TestReportFile::sizeLimitKeepsTheOldFile_data()
+{
+    QTest::addColumn<Filter>("filter");
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<bool>("existing");
+
+    QTest::newRow("old file") << Filter::None << 10 << true;
+    QTest::newRow("old file, no unnamed temporary files") << Filter::NoUnnamedFiles << 10 << true;
+    QTest::newRow("old file with the longest name, no unnamed temporary files")
+        << Filter::NoUnnamedFiles << 255 << true;
+    QTest::newRow("new file") << Filter::None << 10 << false;
+    QTest::newRow("new file, no unnamed temporary files") << Filter::NoUnnamedFiles << 10 << false;
+}
+
+// The report passes the size limit: the old file stays as it was, a new
+// one is removed, and no temporary file is left.
+void TestReportFile::sizeLimitKeepsTheOldFile()
+{
+    QFETCH(Filter, filter);
+    QFETCH(int, nameLength);
+    QFETCH(bool, existing);
+
+    QVERIFY(report().size() > 512);
+    const QString name = QString(nameLength - 4, QLatin1Char('r')) + QStringLiteral(".txt");
+    const QString path = scratchPath(name);
+    if (existing)
+        QVERIFY(writeFile(path, "old report\n"));
+
+    Outcome outcome;
+    {
+        SizeLimit limit(512);
+        QVERIFY(limit.isSet());
+        outcome = writeOnThread(path, filter);
+    }
+    if (!outcome.filtered)
+        QSKIP("this machine does not let a thread filter its own calls");
+    QVERIFY(!outcome.written);
+    QCOMPARE(outcome.reason, reasonFor(EFBIG));
+    QCOMPARE(entries(scratch->path()), existing ? QStringList(name) : QStringList());
+    if (existing)
+        QCOMPARE(readFile(path), QByteArray("old report\n"));
+}
+
+QTEST_GUILESS_MAIN(TestReportFile)
+
+#include "tst_reportfile.moc"
