@@ -244,6 +244,8 @@ int exportInChild(int argc, char **argv, const QString &target, bool html, const
 {
     if (!limitChild(limit))
         return limit == withoutRoot ? CannotDropRoot : CannotLimit;
+    // After the limit, so that a child run as nobody gets a home it may write.
+    const TestHome home;
     QApplication app(argc, argv);
     MainWindow window;
     window.show();
@@ -1033,6 +1035,7 @@ int main(int argc, char **argv)
         return exportInChild(argc, argv, childTarget,
                              qEnvironmentVariable(childFormatVariable) == QLatin1String("1"),
                              qgetenv(childLimitVariable));
+    const TestHome home;
     QApplication app(argc, argv);
     TestExport test;
     QTEST_SET_MAIN_SOURCE_PATH

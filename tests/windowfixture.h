@@ -8,6 +8,7 @@
 #include "equations.h"
 #include "reports.h"
 #include "settings.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,11 +22,13 @@
 #include <QTextStream>
 #include <QtTest>
 
-// QTEST_MAIN, with the program's names on the application, so that a
-// default QSettings is the program's store in the tests too.
+// QTEST_MAIN in a home of the test program's own, with the program's names
+// on the application, so that a default QSettings is the program's store in
+// the tests too.
 #define ZEQA_TEST_MAIN(TestObject)                                                                 \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
+        const TestHome home;                                                                       \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         zeqa::settings::nameApplication();                                                         \
