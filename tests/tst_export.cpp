@@ -70,7 +70,14 @@ struct Shown {
         shown.cursor = json.value("cursor").toInt();
         return shown;
     }
+    bool operator==(const Shown &other) const { return toJson() == other.toJson(); }
 };
+
+// What QCOMPARE prints of a window.
+char *toString(const Shown &shown)
+{
+    return qstrdup(QJsonDocument(shown.toJson()).toJson(QJsonDocument::Compact).constData());
+}
 
 using Answer = std::function<void(QWidget *)>;
 
@@ -196,8 +203,6 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
 }
 
-const QString successText = QStringLiteral("File exported successfully.");
-
 zeqa::ReportFormat formatOf(bool html)
 {
     return html ? zeqa::ReportFormat::Html : zeqa::ReportFormat::Text;
@@ -206,6 +211,49 @@ zeqa::ReportFormat formatOf(bool html)
 const char *actionName(bool html)
 {
     return html ? "actionExportHTML" : "actionExportTXT";
+}
+
+QString captionOf(bool html)
+{
+    return html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT");
+}
+
+// The windows of the export, each the main window's child and shown under
+// no override cursor.
+Shown fileDialog(bool html)
+{
+    return {QStringLiteral("QFileDialog"),
+            captionOf(html),
+            html ? QStringLiteral("untitled.html") : QStringLiteral("untitled.txt"),
+            {html ? QStringLiteral("HTML documents (*.html *.htm)")
+                  : QStringLiteral("Text documents (*.txt)")},
+            QMessageBox::NoIcon,
+            true,
+            -1};
+}
+
+Shown successBox()
+{
+    return {QStringLiteral("QMessageBox"),
+            QStringLiteral("Done"),
+            QStringLiteral("File exported successfully."),
+            {},
+            QMessageBox::Information,
+            true,
+            -1};
+}
+
+// The reason is the system's own words for the error that the test caused.
+Shown failureBox(bool html, const QString &path, int error)
+{
+    return {QStringLiteral("QMessageBox"),
+            captionOf(html),
+            QStringLiteral("Cannot write file ") + path + QStringLiteral(":\n") +
+                QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'),
+            {},
+            QMessageBox::Critical,
+            true,
+            -1};
 }
 
 // How a child process is held back while it runs one export.
@@ -334,8 +382,6 @@ private:
     QList<Shown> run(const char *command, const QList<Answer> &answers);
     int exportInChildProcess(const QString &path, bool html, const char *limit,
                              QList<Shown> &shown);
-    void verifyFileDialog(const Shown &shown, bool html);
-    void verifyFailureBox(const Shown &shown, bool html, const QString &path, int error);
     QStringList scratchFiles() const { return QDir(scratch->path()).entryList(QDir::Files); }
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
 
@@ -372,29 +418,6 @@ QList<Shown> TestExport::run(const char *command, const QList<Answer> &answers)
     else
         QMetaObject::invokeMethod(window, command);
     return modals.shown;
-}
-
-void TestExport::verifyFileDialog(const Shown &shown, bool html)
-{
-    QCOMPARE(shown.kind, QStringLiteral("QFileDialog"));
-    QCOMPARE(shown.title, html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT"));
-    QCOMPARE(shown.text, html ? QStringLiteral("untitled.html") : QStringLiteral("untitled.txt"));
-    QCOMPARE(shown.filters, QStringList(html ? QStringLiteral("HTML documents (*.html *.htm)")
-                                             : QStringLiteral("Text documents (*.txt)")));
-    QVERIFY(shown.parentIsMainWindow);
-    QCOMPARE(shown.cursor, -1);
-}
-
-// The reason is the system's own words for the error that the test caused.
-void TestExport::verifyFailureBox(const Shown &shown, bool html, const QString &path, int error)
-{
-    QCOMPARE(shown.kind, QStringLiteral("QMessageBox"));
-    QCOMPARE(shown.icon, int(QMessageBox::Critical));
-    QCOMPARE(shown.title, html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT"));
-    QCOMPARE(shown.text, QStringLiteral("Cannot write file ") + path + QStringLiteral(":\n") +
-                             QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'));
-    QVERIFY(shown.parentIsMainWindow);
-    QCOMPARE(shown.cursor, -1);
 }
 
 void TestExport::writesThePageOnScreen_data()
@@ -435,19 +458,14 @@ void TestExport::writesThePageOnScreen()
     QFETCH(QByteArray, shows);
 
     openPage(window, page);
-    typeInputs(window, page, inputs);
+    QVERIFY(typeInputs(window, page, inputs));
     const ScreenState before = screenState(window);
     const QString path = scratchPath(fileName);
 
     const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
-    verifyFileDialog(shown[0], html);
-    QCOMPARE(shown[1].kind, QStringLiteral("QMessageBox"));
-    QCOMPARE(shown[1].icon, int(QMessageBox::Information));
-    QCOMPARE(shown[1].title, QStringLiteral("Done"));
-    QCOMPARE(shown[1].text, successText);
-    QVERIFY(shown[1].parentIsMainWindow);
-    QCOMPARE(shown[1].cursor, -1);
+    QCOMPARE(shown[0], fileDialog(html));
+    QCOMPARE(shown[1], successBox());
     QVERIFY(!QApplication::overrideCursor());
 
     QCOMPARE(scratchFiles(), QStringList(fileName));
@@ -468,10 +486,10 @@ void TestExport::writesThePageOnScreen()
 void TestExport::reportFollowsTheInputs()
 {
     openPage(window, zeqa::PageKind::Lin2x2);
-    typeInputs(window, zeqa::PageKind::Lin2x2, {"1", "1", "2", "1", "-1", "0"});
+    QVERIFY(typeInputs(window, zeqa::PageKind::Lin2x2, {"1", "1", "2", "1", "-1", "0"}));
     window->findChild<QAction *>(QStringLiteral("actionSolve"))->trigger();
     const QStringList changed{"1", "1", "2", "1", "-1", "4"};
-    typeInputs(window, zeqa::PageKind::Lin2x2, changed);
+    QVERIFY(typeInputs(window, zeqa::PageKind::Lin2x2, changed));
     const ScreenState before = screenState(window);
     QCOMPARE(before.value(QStringLiteral("lin2x2_outputLineEdit_x")).first, QStringLiteral("1"));
 
@@ -479,7 +497,7 @@ void TestExport::reportFollowsTheInputs()
         const QString path = scratchPath(html ? QStringLiteral("a.html") : QStringLiteral("a.txt"));
         const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[1].text, successText);
+        QCOMPARE(shown[1], successBox());
         QCOMPARE(readFile(path), expectedReport(formatOf(html), zeqa::PageKind::Lin2x2, changed));
         QVERIFY(readFile(path) != expectedReport(formatOf(html), zeqa::PageKind::Lin2x2,
                                                  {"1", "1", "2", "1", "-1", "0"}));
@@ -509,12 +527,12 @@ void TestExport::cancelChangesNothing()
     QStringList threes;
     for (int i = 0; i < inputNames(page).size(); ++i)
         threes << QStringLiteral("3");
-    typeInputs(window, page, threes);
+    QVERIFY(typeInputs(window, page, threes));
     const ScreenState before = screenState(window);
 
     const QList<Shown> shown = run(actionName(html), {cancel()});
     QCOMPARE(shown.size(), 1);
-    verifyFileDialog(shown[0], html);
+    QCOMPARE(shown[0], fileDialog(html));
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scratchFiles().isEmpty());
     QCOMPARE(screenState(window), before);
@@ -536,7 +554,7 @@ void TestExport::startPageWritesNothing()
     const QList<Shown> shown =
         run(html ? "exportHTML" : "exportTXT", {saveAs(scratchPath(QStringLiteral("start")))});
     QCOMPARE(shown.size(), 1);
-    verifyFileDialog(shown[0], html);
+    QCOMPARE(shown[0], fileDialog(html));
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scratchFiles().isEmpty());
     QCOMPARE(screenState(window), before);
@@ -557,14 +575,14 @@ void TestExport::replacesAnExistingFileWhole()
     const QString path = scratchPath(QStringLiteral("old"));
     QVERIFY(writeFile(path, QByteArray(100000, 'x')));
     openPage(window, zeqa::PageKind::Quadratic);
-    typeInputs(window, zeqa::PageKind::Quadratic, {"2", "0", "-8"});
+    QVERIFY(typeInputs(window, zeqa::PageKind::Quadratic, {"2", "0", "-8"}));
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[1].kind, QStringLiteral("QMessageBox")); // the dialog asks first
     QCOMPARE(shown[1].cursor, -1);
-    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Quadratic, {"2", "0", "-8"}));
     QCOMPARE(scratchFiles(), QStringList(QStringLiteral("old")));
@@ -599,8 +617,8 @@ void TestExport::failedOpenLeavesFilesAlone()
 
     const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
-    verifyFileDialog(shown[0], html);
-    verifyFailureBox(shown[1], html, path, ENOENT);
+    QCOMPARE(shown[0], fileDialog(html));
+    QCOMPARE(shown[1], failureBox(html, path, ENOENT));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QDir(scratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList(QStringLiteral("kept")));
@@ -635,7 +653,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    verifyFailureBox(shown[2], html, path, EROFS);
+    QCOMPARE(shown[2], failureBox(html, path, EROFS));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(readFile(path), QByteArray("old report\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(QStringLiteral("old.txt")));
@@ -661,7 +679,7 @@ void TestExport::failedWriteKeepsThePreviousFile()
     QList<Shown> shown;
     QCOMPARE(exportInChildProcess(path, html, sizeLimit, shown), 0);
     QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
-    verifyFailureBox(shown[2], html, path, EFBIG);
+    QCOMPARE(shown[2], failureBox(html, path, EFBIG));
     QCOMPARE(readFile(path), QByteArray("previous report\n"));
     QCOMPARE(scratchFiles(), QStringList(QStringLiteral("previous")));
 }
@@ -715,7 +733,7 @@ void TestExport::fullDiskKeepsThePreviousFile()
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    verifyFailureBox(shown[2], html, path, ENOSPC);
+    QCOMPARE(shown[2], failureBox(html, path, ENOSPC));
     QCOMPARE(readFile(path), QByteArray("previous report\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              (QStringList{QStringLiteral("filler"), QStringLiteral("previous")}));
@@ -771,7 +789,7 @@ void TestExport::writesThroughWhatIsNotARegularFile()
     QCOMPARE(::lstat(nodeName.constData(), &before), 0);
     openPage(window, zeqa::PageKind::Lin2x2);
     const QStringList inputs{"3", "2", "1", "1", "-1", "4"};
-    typeInputs(window, zeqa::PageKind::Lin2x2, inputs);
+    QVERIFY(typeInputs(window, zeqa::PageKind::Lin2x2, inputs));
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
@@ -785,10 +803,9 @@ void TestExport::writesThroughWhatIsNotARegularFile()
 
     QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
     if (target == Target::LinkToFullDevice) {
-        verifyFailureBox(shown[2], html, path, ENOSPC);
+        QCOMPARE(shown[2], failureBox(html, path, ENOSPC));
     } else {
-        QCOMPARE(shown[2].icon, int(QMessageBox::Information));
-        QCOMPARE(shown[2].text, successText);
+        QCOMPARE(shown[2], successBox());
     }
     if (fifo)
         QCOMPARE(received, expectedReport(formatOf(html), zeqa::PageKind::Lin2x2, inputs));
@@ -826,13 +843,12 @@ void TestExport::replacesAFileWithALongName()
     const QString path = scratchPath(name);
     QVERIFY(writeFile(path, QByteArray(3000, 'o')));
     openPage(window, zeqa::PageKind::Quadratic);
-    typeInputs(window, zeqa::PageKind::Quadratic, {"1", "2", "-3"});
+    QVERIFY(typeInputs(window, zeqa::PageKind::Quadratic, {"1", "2", "-3"}));
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown[2].icon, int(QMessageBox::Information));
-    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Quadratic, {"1", "2", "-3"}));
     QCOMPARE(scratchFiles(), QStringList(name));
@@ -880,8 +896,7 @@ void TestExport::writesAFileInAFolderItMayNotChange()
         QSKIP("this machine does not let the test run as nobody");
     QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown[2].icon, int(QMessageBox::Information));
-    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Lin3x3, lin3x3AtStart()));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -938,8 +953,7 @@ void TestExport::waitCursorIsUpWhileTheReportIsWritten()
 
     QCOMPARE(cursorWhileWriting.load(), int(Qt::WaitCursor));
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown[2].text, successText);
-    QCOMPARE(shown[2].cursor, -1);
+    QCOMPARE(shown[2], successBox());
     QCOMPARE(received, report);
 }
 
@@ -960,7 +974,7 @@ void TestExport::refusesAFileItMayNotWrite()
         QSKIP("this machine does not let the test run as nobody");
     QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3);
-    verifyFailureBox(shown[2], false, path, EACCES);
+    QCOMPARE(shown[2], failureBox(false, path, EACCES));
     QCOMPARE(readFile(path), QByteArray("kept\n"));
     QCOMPARE(scratchFiles(), QStringList(QStringLiteral("report.txt")));
 }
@@ -1013,14 +1027,14 @@ void TestExport::boxesFollowTheTranslation()
     const QString path = scratchPath(QStringLiteral("report.html"));
     QList<Shown> shown = run("actionExportHTML", {saveAs(path), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
-    verifyFileDialog(shown[0], true);
+    QCOMPARE(shown[0], fileDialog(true));
     QCOMPARE(shown[1].title, QStringLiteral("Fertig"));
     QCOMPARE(shown[1].text, QStringLiteral("Datei ausgegeben."));
 
     const QString missing = scratchPath(QStringLiteral("missing/report.html"));
     shown = run("actionExportHTML", {saveAs(missing), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
-    verifyFileDialog(shown[0], true);
+    QCOMPARE(shown[0], fileDialog(true));
     QCOMPARE(shown[1].title, QStringLiteral("HTML ausgeben"));
     QVERIFY2(shown[1].text.endsWith(QStringLiteral(": %1 geht nicht.").arg(missing)),
              qPrintable(shown[1].text));
