@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include <functional>
 #include <grp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -904,34 +906,57 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QCOMPARE(QFileInfo(path).ownerId(), uint(::geteuid()));
 }
 
+// The override cursor on top when the reader's signal interrupted the
+// window's thread; notSampled until then.
+constexpr int notSampled = -2;
+std::atomic<int> cursorWhenInterrupted{notSampled};
+static_assert(std::atomic<int>::is_always_lock_free, "stored from a signal handler");
+
+void sampleCursor(int)
+{
+    const QCursor *cursor = QApplication::overrideCursor();
+    cursorWhenInterrupted = cursor ? int(cursor->shape()) : -1;
+}
+
 // The report goes into a FIFO whose pipe holds less than the report, so the
-// export cannot finish writing until the reader drains the pipe. The reader
-// looks at the cursor as soon as the first line has arrived: the window's
-// thread is then busy writing and touches no cursor until it is done.
+// export cannot finish writing until the reader drains the pipe. Once the
+// first bytes have arrived, the reader interrupts the window's thread with a
+// signal and drains only after the handler ran: the handler thus runs on the
+// window's thread in the middle of the export, in code that touches no
+// cursor, and reads the cursor there. The window's thread runs no event
+// loop meanwhile, so a queued call would come only after the export.
 void TestExport::waitCursorIsUpWhileTheReportIsWritten()
 {
     const QString fifo = scratchPath(QStringLiteral("fifo"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
     QVERIFY(reader >= 0);
+    const auto closeReader = qScopeGuard([reader] { ::close(reader); });
     ::fcntl(reader, F_SETPIPE_SZ, 4096);
     const int capacity = ::fcntl(reader, F_GETPIPE_SZ);
     const QByteArray report =
         expectedReport(zeqa::ReportFormat::Html, zeqa::PageKind::Lin3x3, lin3x3AtStart());
-    if (capacity <= 0 || capacity >= report.size()) {
-        ::close(reader);
+    if (capacity <= 0 || capacity >= report.size())
         QSKIP("the pipe cannot be made smaller than the report");
-    }
+    struct sigaction sampler = {}, previous = {};
+    sampler.sa_handler = sampleCursor;
+    sampler.sa_flags = SA_RESTART;
+    sigemptyset(&sampler.sa_mask);
+    QCOMPARE(::sigaction(SIGUSR1, &sampler, &previous), 0);
+    const auto restoreHandler =
+        qScopeGuard([&previous] { ::sigaction(SIGUSR1, &previous, nullptr); });
+    cursorWhenInterrupted = notSampled;
     openPage(window, zeqa::PageKind::Lin3x3);
 
-    std::atomic<int> cursorWhileWriting{-1};
+    const pthread_t windowThread = ::pthread_self();
     QByteArray received;
     std::thread drain([&] {
-        // Only against a hang, should the export never write.
+        // The waits only guard against a hang, should the export never write.
         for (int waited = 0, queued = 0; waited < 60000; ++waited) {
             if (::ioctl(reader, FIONREAD, &queued) == 0 && queued > 0) {
-                const QCursor *cursor = QApplication::overrideCursor();
-                cursorWhileWriting = cursor ? int(cursor->shape()) : -1;
+                ::pthread_kill(windowThread, SIGUSR1);
+                while (cursorWhenInterrupted == notSampled && ++waited < 60000)
+                    ::usleep(1000);
                 break;
             }
             ::usleep(1000);
@@ -949,9 +974,8 @@ void TestExport::waitCursorIsUpWhileTheReportIsWritten()
     const QList<Shown> shown =
         run("actionExportHTML", {saveAs(fifo), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     drain.join();
-    ::close(reader);
 
-    QCOMPARE(cursorWhileWriting.load(), int(Qt::WaitCursor));
+    QCOMPARE(cursorWhenInterrupted.load(), int(Qt::WaitCursor));
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2], successBox());
     QCOMPARE(received, report);
