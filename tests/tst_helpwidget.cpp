@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -271,20 +272,18 @@ void TestHelpWidget::exportingSubheading()
 
 void TestHelpWidget::browsersStayLeftToRight()
 {
+    // The later cases run left to right, even when a check here fails.
+    const auto restoreDirection =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     const auto window = std::make_unique<HelpWidget>();
-    const bool shown = showOnScreen(window.get());
-    const Qt::LayoutDirection windowDirection = window->layoutDirection();
+    QVERIFY(showOnScreen(window.get()));
+    QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
     QStringList rightToLeft;
     for (const QTextBrowser *browser : window->findChildren<QTextBrowser *>()) {
         if (browser->layoutDirection() != Qt::LeftToRight)
             rightToLeft << browser->objectName();
     }
-    // Back before any check can end the test: the later cases run left to
-    // right.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    QVERIFY(shown);
-    QCOMPARE(windowDirection, Qt::RightToLeft);
     QCOMPARE(rightToLeft, QStringList());
 }
 
