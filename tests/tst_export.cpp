@@ -215,6 +215,27 @@ const char *actionName(bool html)
     return html ? "actionExportHTML" : "actionExportTXT";
 }
 
+// The case as two rows, "HTML, <what>" and "TXT, <what>" ("HTML" and "TXT"
+// when `what` is empty): the column "html" first, then the case's own
+// values.
+template <typename... Values> void addBothFormats(const QString &what, const Values &...values)
+{
+    for (const bool html : {true, false}) {
+        const QString format = html ? QStringLiteral("HTML") : QStringLiteral("TXT");
+        QTestData &row = QTest::newRow(
+            qPrintable(what.isEmpty() ? format : format + QStringLiteral(", ") + what));
+        ((row << html) << ... << values);
+    }
+}
+
+// A column "html" and a row for each format, for cases that differ in
+// nothing else.
+void addFormats()
+{
+    QTest::addColumn<bool>("html");
+    addBothFormats(QString());
+}
+
 QString captionOf(bool html)
 {
     return html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT");
@@ -512,12 +533,9 @@ void TestExport::cancelChangesNothing_data()
     QTest::addColumn<bool>("html");
     QTest::addColumn<zeqa::PageKind>("page");
 
-    QTest::newRow("HTML, 2x2") << true << zeqa::PageKind::Lin2x2;
-    QTest::newRow("HTML, 3x3") << true << zeqa::PageKind::Lin3x3;
-    QTest::newRow("HTML, quadratic") << true << zeqa::PageKind::Quadratic;
-    QTest::newRow("TXT, 2x2") << false << zeqa::PageKind::Lin2x2;
-    QTest::newRow("TXT, 3x3") << false << zeqa::PageKind::Lin3x3;
-    QTest::newRow("TXT, quadratic") << false << zeqa::PageKind::Quadratic;
+    addBothFormats(QStringLiteral("2x2"), zeqa::PageKind::Lin2x2);
+    addBothFormats(QStringLiteral("3x3"), zeqa::PageKind::Lin3x3);
+    addBothFormats(QStringLiteral("quadratic"), zeqa::PageKind::Quadratic);
 }
 
 void TestExport::cancelChangesNothing()
@@ -542,9 +560,7 @@ void TestExport::cancelChangesNothing()
 
 void TestExport::startPageWritesNothing_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // Only a direct call gets there, as both actions are disabled.
@@ -564,9 +580,7 @@ void TestExport::startPageWritesNothing()
 
 void TestExport::replacesAnExistingFileWhole_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // The old file is longer than the report: nothing of it may be left.
@@ -596,11 +610,10 @@ void TestExport::failedOpenLeavesFilesAlone_data()
     QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QString>("folder");
 
-    QTest::newRow("HTML, 2x2, no such folder") << true << zeqa::PageKind::Lin2x2 << "missing";
-    QTest::newRow("HTML, 3x3, no such folder") << true << zeqa::PageKind::Lin3x3 << "missing";
-    QTest::newRow("HTML, quadratic, no such folder")
-        << true << zeqa::PageKind::Quadratic << "missing";
-    QTest::newRow("TXT, 2x2, no such folder") << false << zeqa::PageKind::Lin2x2 << "missing";
+    const QString missing = QStringLiteral("missing");
+    addBothFormats(QStringLiteral("2x2, no such folder"), zeqa::PageKind::Lin2x2, missing);
+    addBothFormats(QStringLiteral("3x3, no such folder"), zeqa::PageKind::Lin3x3, missing);
+    addBothFormats(QStringLiteral("quadratic, no such folder"), zeqa::PageKind::Quadratic, missing);
     // The name goes into the box as it stands, placeholders and all.
     QTest::newRow("TXT, quadratic, a folder name with %1 and %2")
         << false << zeqa::PageKind::Quadratic << "100%1 and %2";
@@ -630,9 +643,7 @@ void TestExport::failedOpenLeavesFilesAlone()
 
 void TestExport::readOnlyTargetIsLeftAlone_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // Root may write a file without write permission, so the target lies on
@@ -663,9 +674,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
 
 void TestExport::failedWriteKeepsThePreviousFile_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // The file opens, then the writing fails part-way: a child process may not
@@ -709,9 +718,7 @@ int TestExport::exportInChildProcess(const QString &path, bool html, const char 
 
 void TestExport::fullDiskKeepsThePreviousFile_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // A file system of two pages, both taken: the new file can be made, but
@@ -751,8 +758,7 @@ void TestExport::writesThroughWhatIsNotARegularFile_data()
     QTest::addColumn<bool>("html");
     QTest::addColumn<Target>("target");
 
-    QTest::newRow("HTML, FIFO") << true << Target::Fifo;
-    QTest::newRow("TXT, FIFO") << false << Target::Fifo;
+    addBothFormats(QStringLiteral("FIFO"), Target::Fifo);
     QTest::newRow("TXT, link to a FIFO") << false << Target::LinkToFifo;
     QTest::newRow("HTML, link to a null device") << true << Target::LinkToNullDevice;
     QTest::newRow("TXT, link to a full device") << false << Target::LinkToFullDevice;
@@ -861,8 +867,7 @@ void TestExport::writesAFileInAFolderItMayNotChange_data()
     QTest::addColumn<bool>("html");
     QTest::addColumn<bool>("sticky");
 
-    QTest::newRow("HTML, folder without write permission") << true << false;
-    QTest::newRow("TXT, folder without write permission") << false << false;
+    addBothFormats(QStringLiteral("folder without write permission"), false);
     QTest::newRow("TXT, another's file in a sticky folder") << false << true;
 }
 
