@@ -1,4 +1,5 @@
 #include "helpwidget.h"
+#include "startup.h"
 #include "windowfixture.h"
 #include "windowtexts.h"
 
@@ -9,8 +10,10 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -29,6 +32,8 @@ private slots:
     void pagesReadOnlySelectableScrolling_data();
     void pagesReadOnlySelectableScrolling();
     void exportingSubheading();
+    void quadraticFormulaStaysWhole_data();
+    void quadraticFormulaStaysWhole();
     void browsersStayLeftToRight();
     void textsGoThroughTranslation();
     void closeHides();
@@ -268,6 +273,48 @@ void TestHelpWidget::exportingSubheading()
     }
     QCOMPARE(bold, QStringList({"TXT", "HTML"}));
     QCOMPARE(plain, QStringList({" or ", "?"}));
+}
+
+void TestHelpWidget::quadraticFormulaStaysWhole_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("style");
+    for (const char *code : {"en", "sk", "cz", "de", "fr", "ga"}) {
+        for (const char *style : {"plastique", "Fusion", "Windows", "cleanlooks", "motif", "cde"})
+            QTest::addRow("%s, %s", code, style) << code << style;
+    }
+}
+
+// The formula of the quadratic page's first paragraph is never broken
+// across two lines, whatever the language and the style.
+void TestHelpWidget::quadraticFormulaStaysWhole()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, style);
+    const auto restoreStyle =
+        qScopeGuard([previous = QApplication::style()->objectName()] { applyStyle(previous); });
+    applyStyle(style);
+    QCOMPARE(QApplication::style()->objectName(), style.toLower());
+    const InstalledLanguage language(code);
+    QVERIFY(language.isLoaded());
+    const auto window = std::make_unique<HelpWidget>();
+    QVERIFY(showOnScreen(window.get()));
+    child<QTabWidget>(window.get(), "tabWidget")
+        ->setCurrentWidget(child<QWidget>(window.get(), "quadraticTab"));
+    auto *text = child<QTextBrowser>(window.get(), "quadraticTextBrowser");
+    QTRY_VERIFY(text->isVisible());
+
+    // Spaces plain or no-break, read as plain ones: the positions stay the
+    // page's.
+    const QTextDocument *page = text->document();
+    const QString formula = QStringLiteral("y = ax\u00b2 + bx + c");
+    const int start = page->toRawText().replace(QChar::Nbsp, QLatin1Char(' ')).indexOf(formula);
+    QVERIFY2(start >= 0, qPrintable(page->toPlainText().left(100)));
+    const QTextBlock block = page->findBlock(start);
+    const QTextLayout *layout = block.layout();
+    QCOMPARE(
+        layout->lineForTextPosition(start + formula.size() - 1 - block.position()).lineNumber(),
+        layout->lineForTextPosition(start - block.position()).lineNumber());
 }
 
 void TestHelpWidget::browsersStayLeftToRight()
