@@ -1,6 +1,6 @@
 #!/bin/sh
 # Redraws the PNG icons in this folder from draw_icons.cpp.
-# Run from anywhere: sh images/draw-icons.sh  (needs qtbase5-dev and fonts-dejavu-core)
+# Run from anywhere: sh images/draw-icons.sh  (needs the packages of tools/install-deps)
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)

@@ -61,20 +61,30 @@ namespace
 {
 
 // The fields that follow a pattern, as tables of the form's members, so that
-// the lookup costs nothing at run time.
+// the lookup costs nothing at run time. One table of a page's outputs serves
+// Solve, which fills them, and Clear, which empties them.
 using LineEditField = QLineEdit *Ui_MainWindow::*;
 using TextBrowserField = QTextBrowser *Ui_MainWindow::*;
+
+// An output field and the member of the page's screen texts that Solve
+// writes into it.
+template <class Texts> struct Output {
+    LineEditField field;
+    QString Texts::*text;
+};
 
 constexpr std::array<LineEditField, 6> lin2x2Inputs{
     &Ui_MainWindow::lin2x2_inputLineEdit1, &Ui_MainWindow::lin2x2_inputLineEdit2,
     &Ui_MainWindow::lin2x2_inputLineEdit3, &Ui_MainWindow::lin2x2_inputLineEdit4,
     &Ui_MainWindow::lin2x2_inputLineEdit5, &Ui_MainWindow::lin2x2_inputLineEdit6};
 
-constexpr std::array<LineEditField, 5> lin2x2Outputs{
-    &Ui_MainWindow::lin2x2_outputLineEdit_x, &Ui_MainWindow::lin2x2_outputLineEdit_y,
-    &Ui_MainWindow::lin2x2_outputLineEdit_solution_D,
-    &Ui_MainWindow::lin2x2_outputLineEdit_solution_x,
-    &Ui_MainWindow::lin2x2_outputLineEdit_solution_y};
+constexpr std::array<Output<zeqa::Lin2x2Texts>, 5> lin2x2Outputs{{
+    {&Ui_MainWindow::lin2x2_outputLineEdit_x, &zeqa::Lin2x2Texts::x},
+    {&Ui_MainWindow::lin2x2_outputLineEdit_y, &zeqa::Lin2x2Texts::y},
+    {&Ui_MainWindow::lin2x2_outputLineEdit_solution_D, &zeqa::Lin2x2Texts::workingD},
+    {&Ui_MainWindow::lin2x2_outputLineEdit_solution_x, &zeqa::Lin2x2Texts::workingX},
+    {&Ui_MainWindow::lin2x2_outputLineEdit_solution_y, &zeqa::Lin2x2Texts::workingY},
+}};
 
 constexpr std::array<LineEditField, 12> lin3x3Inputs{
     &Ui_MainWindow::inputLineEdit01, &Ui_MainWindow::inputLineEdit02,
@@ -84,9 +94,16 @@ constexpr std::array<LineEditField, 12> lin3x3Inputs{
     &Ui_MainWindow::inputLineEdit09, &Ui_MainWindow::inputLineEdit10,
     &Ui_MainWindow::inputLineEdit11, &Ui_MainWindow::inputLineEdit12};
 
-constexpr std::array<LineEditField, 3> lin3x3Results{&Ui_MainWindow::outputLineEdit1,
-                                                     &Ui_MainWindow::outputLineEdit2,
-                                                     &Ui_MainWindow::outputLineEdit3};
+// The results and the quotients; the determinant tabs' fields are the two
+// tables below.
+constexpr std::array<Output<zeqa::Lin3x3Texts>, 6> lin3x3Outputs{{
+    {&Ui_MainWindow::outputLineEdit1, &zeqa::Lin3x3Texts::resultX},
+    {&Ui_MainWindow::outputLineEdit2, &zeqa::Lin3x3Texts::resultY},
+    {&Ui_MainWindow::outputLineEdit3, &zeqa::Lin3x3Texts::resultZ},
+    {&Ui_MainWindow::lin3x3_outputLineEdit_solution_1, &zeqa::Lin3x3Texts::quotientX},
+    {&Ui_MainWindow::lin3x3_outputLineEdit_solution_2, &zeqa::Lin3x3Texts::quotientY},
+    {&Ui_MainWindow::lin3x3_outputLineEdit_solution_3, &zeqa::Lin3x3Texts::quotientZ},
+}};
 
 // Row k holds the cells of the tab of Dk (D0 is D), row by row.
 constexpr std::array<std::array<LineEditField, 9>, 4> determinantCells{{
@@ -116,24 +133,20 @@ constexpr std::array<TextBrowserField, 4> determinantExpansions{
     &Ui_MainWindow::lin3x3_outputTextBrowser_D0, &Ui_MainWindow::lin3x3_outputTextBrowser_D1,
     &Ui_MainWindow::lin3x3_outputTextBrowser_D2, &Ui_MainWindow::lin3x3_outputTextBrowser_D3};
 
-constexpr std::array<LineEditField, 3> lin3x3Quotients{
-    &Ui_MainWindow::lin3x3_outputLineEdit_solution_1,
-    &Ui_MainWindow::lin3x3_outputLineEdit_solution_2,
-    &Ui_MainWindow::lin3x3_outputLineEdit_solution_3};
-
 constexpr std::array<LineEditField, 3> quadraticInputs{&Ui_MainWindow::qe_inputLineEdit1,
                                                        &Ui_MainWindow::qe_inputLineEdit2,
                                                        &Ui_MainWindow::qe_inputLineEdit3};
 
-constexpr std::array<LineEditField, 8> quadraticOutputs{
-    &Ui_MainWindow::qe_outputLineEdit_formula1_1,
-    &Ui_MainWindow::qe_outputLineEdit_formula1_2,
-    &Ui_MainWindow::qe_outputLineEdit_formula2,
-    &Ui_MainWindow::qe_outputLineEdit_vertex,
-    &Ui_MainWindow::qe_outputLineEdit_interval_falling,
-    &Ui_MainWindow::qe_outputLineEdit_interval_rising,
-    &Ui_MainWindow::qe_outputLineEdit_root1,
-    &Ui_MainWindow::qe_outputLineEdit_root2};
+constexpr std::array<Output<zeqa::QuadraticTexts>, 8> quadraticOutputs{{
+    {&Ui_MainWindow::qe_outputLineEdit_formula1_1, &zeqa::QuadraticTexts::minusB},
+    {&Ui_MainWindow::qe_outputLineEdit_formula1_2, &zeqa::QuadraticTexts::discriminant},
+    {&Ui_MainWindow::qe_outputLineEdit_formula2, &zeqa::QuadraticTexts::twoA},
+    {&Ui_MainWindow::qe_outputLineEdit_vertex, &zeqa::QuadraticTexts::vertex},
+    {&Ui_MainWindow::qe_outputLineEdit_interval_falling, &zeqa::QuadraticTexts::intervalFalling},
+    {&Ui_MainWindow::qe_outputLineEdit_interval_rising, &zeqa::QuadraticTexts::intervalRising},
+    {&Ui_MainWindow::qe_outputLineEdit_root1, &zeqa::QuadraticTexts::root1},
+    {&Ui_MainWindow::qe_outputLineEdit_root2, &zeqa::QuadraticTexts::root2},
+}};
 
 template <std::size_t N>
 std::array<QString, N> textsOf(const Ui_MainWindow &form,
@@ -157,11 +170,19 @@ void emptyOutput(QLineEdit *output)
     output->setEnabled(false);
 }
 
-template <std::size_t N>
-void emptyOutputs(const Ui_MainWindow &form, const std::array<LineEditField, N> &fields)
+template <class Texts, std::size_t N>
+void showOutputs(const Ui_MainWindow &form, const std::array<Output<Texts>, N> &outputs,
+                 const Texts &texts)
 {
-    for (LineEditField field : fields)
-        emptyOutput(form.*field);
+    for (const Output<Texts> &output : outputs)
+        showOutput(form.*output.field, texts.*output.text);
+}
+
+template <class Texts, std::size_t N>
+void emptyOutputs(const Ui_MainWindow &form, const std::array<Output<Texts>, N> &outputs)
+{
+    for (const Output<Texts> &output : outputs)
+        emptyOutput(form.*output.field);
 }
 
 } // namespace
@@ -227,22 +248,15 @@ void MainWindow::solve()
 
 void MainWindow::solveLin2x2Page()
 {
-    const zeqa::Lin2x2Texts texts =
-        zeqa::solveLin2x2(zeqa::readLin2x2System(textsOf(*this, lin2x2Inputs)));
-    showOutput(lin2x2_outputLineEdit_x, texts.x);
-    showOutput(lin2x2_outputLineEdit_y, texts.y);
-    showOutput(lin2x2_outputLineEdit_solution_D, texts.workingD);
-    showOutput(lin2x2_outputLineEdit_solution_x, texts.workingX);
-    showOutput(lin2x2_outputLineEdit_solution_y, texts.workingY);
+    showOutputs(*this, lin2x2Outputs,
+                zeqa::solveLin2x2(zeqa::readLin2x2System(textsOf(*this, lin2x2Inputs))));
 }
 
 void MainWindow::solveLin3x3Page()
 {
     const zeqa::Lin3x3Texts texts =
         zeqa::solveLin3x3(zeqa::readLin3x3System(textsOf(*this, lin3x3Inputs)));
-    showOutput(outputLineEdit1, texts.resultX);
-    showOutput(outputLineEdit2, texts.resultY);
-    showOutput(outputLineEdit3, texts.resultZ);
+    showOutputs(*this, lin3x3Outputs, texts);
     for (std::size_t k = 0; k < 4; ++k) {
         const zeqa::DeterminantTexts &determinant = texts.determinants[k];
         for (std::size_t n = 0; n < 9; ++n)
@@ -251,23 +265,12 @@ void MainWindow::solveLin3x3Page()
         expansion->setEnabled(true);
         expansion->setPlainText(determinant.expansion);
     }
-    showOutput(lin3x3_outputLineEdit_solution_1, texts.quotientX);
-    showOutput(lin3x3_outputLineEdit_solution_2, texts.quotientY);
-    showOutput(lin3x3_outputLineEdit_solution_3, texts.quotientZ);
 }
 
 void MainWindow::solveQuadraticPage()
 {
-    const zeqa::QuadraticTexts texts =
-        zeqa::solveQuadratic(zeqa::readQuadraticFunction(textsOf(*this, quadraticInputs)));
-    showOutput(qe_outputLineEdit_formula1_1, texts.minusB);
-    showOutput(qe_outputLineEdit_formula1_2, texts.discriminant);
-    showOutput(qe_outputLineEdit_formula2, texts.twoA);
-    showOutput(qe_outputLineEdit_vertex, texts.vertex);
-    showOutput(qe_outputLineEdit_interval_falling, texts.intervalFalling);
-    showOutput(qe_outputLineEdit_interval_rising, texts.intervalRising);
-    showOutput(qe_outputLineEdit_root1, texts.root1);
-    showOutput(qe_outputLineEdit_root2, texts.root2);
+    showOutputs(*this, quadraticOutputs,
+                zeqa::solveQuadratic(zeqa::readQuadraticFunction(textsOf(*this, quadraticInputs))));
 }
 
 void MainWindow::clear()
@@ -300,14 +303,14 @@ void MainWindow::clearLin3x3Page()
 {
     for (LineEditField input : lin3x3Inputs)
         (this->*input)->setText(QStringLiteral("0"));
-    emptyOutputs(*this, lin3x3Results);
+    emptyOutputs(*this, lin3x3Outputs);
     for (std::size_t k = 0; k < 4; ++k) {
-        emptyOutputs(*this, determinantCells[k]);
+        for (LineEditField cell : determinantCells[k])
+            emptyOutput(this->*cell);
         QTextBrowser *expansion = this->*determinantExpansions[k];
         expansion->setPlainText(QString());
         expansion->setEnabled(false);
     }
-    emptyOutputs(*this, lin3x3Quotients);
     focusAndSelect(inputLineEdit01);
 }
 

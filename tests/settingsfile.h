@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+// The file the program's store opens: in the test program's own home
+// (TestHome), never the user's.
 inline QString settingsPath()
 {
     return QSettings().fileName();

@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "testmain.h"
 
 #include <QProcess>
 #include <QSet>
@@ -74,5 +75,5 @@ void TestCatalogue::holdsEveryText()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TestCatalogue)
+ZEQA_WINDOWLESS_TEST_MAIN(TestCatalogue)
 #include "tst_catalogue.moc"

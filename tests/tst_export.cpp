@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@
 #include <functional>
 #include <grp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -72,7 +74,14 @@ struct Shown {
         shown.cursor = json.value("cursor").toInt();
         return shown;
     }
+    bool operator==(const Shown &other) const { return toJson() == other.toJson(); }
 };
+
+// What QCOMPARE prints of a window.
+char *toString(const Shown &shown)
+{
+    return qstrdup(QJsonDocument(shown.toJson()).toJson(QJsonDocument::Compact).constData());
+}
 
 using Answer = std::function<void(QWidget *)>;
 
@@ -193,8 +202,6 @@ QString linkText(const QString &link)
                       : QFile::decodeName(QByteArray(text, int(length)));
 }
 
-const QString successText = QStringLiteral("File exported successfully.");
-
 zeqa::ReportFormat formatOf(bool html)
 {
     return html ? zeqa::ReportFormat::Html : zeqa::ReportFormat::Text;
@@ -203,6 +210,70 @@ zeqa::ReportFormat formatOf(bool html)
 const char *actionName(bool html)
 {
     return html ? "actionExportHTML" : "actionExportTXT";
+}
+
+// The case as two rows, "HTML, <what>" and "TXT, <what>" ("HTML" and "TXT"
+// when `what` is empty): the column "html" first, then the case's own
+// values.
+template <typename... Values> void addBothFormats(const QString &what, const Values &...values)
+{
+    for (const bool html : {true, false}) {
+        const QString format = html ? QStringLiteral("HTML") : QStringLiteral("TXT");
+        QTestData &row = QTest::newRow(
+            qPrintable(what.isEmpty() ? format : format + QStringLiteral(", ") + what));
+        ((row << html) << ... << values);
+    }
+}
+
+// A column "html" and a row for each format, for cases that differ in
+// nothing else.
+void addFormats()
+{
+    QTest::addColumn<bool>("html");
+    addBothFormats(QString());
+}
+
+QString captionOf(bool html)
+{
+    return html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT");
+}
+
+// The windows of the export, each the main window's child and shown under
+// no override cursor.
+Shown fileDialog(bool html)
+{
+    return {QStringLiteral("QFileDialog"),
+            captionOf(html),
+            html ? QStringLiteral("untitled.html") : QStringLiteral("untitled.txt"),
+            {html ? QStringLiteral("HTML documents (*.html *.htm)")
+                  : QStringLiteral("Text documents (*.txt)")},
+            QMessageBox::NoIcon,
+            true,
+            -1};
+}
+
+Shown successBox()
+{
+    return {QStringLiteral("QMessageBox"),
+            QStringLiteral("Done"),
+            QStringLiteral("File exported successfully."),
+            {},
+            QMessageBox::Information,
+            true,
+            -1};
+}
+
+// The reason is the system's own words for the error that the test caused.
+Shown failureBox(bool html, const QString &path, int error)
+{
+    return {QStringLiteral("QMessageBox"),
+            captionOf(html),
+            QStringLiteral("Cannot write file ") + path + QStringLiteral(":\n") +
+                QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'),
+            {},
+            QMessageBox::Critical,
+            true,
+            -1};
 }
 
 // How a child process is held back while it runs one export.
@@ -241,6 +312,8 @@ int exportInChild(int argc, char **argv, const QString &target, bool html, const
 {
     if (!limitChild(limit))
         return limit == withoutRoot ? CannotDropRoot : CannotLimit;
+    // After the limit, so that a child run as nobody gets a home it may write.
+    const TestHome home;
     QApplication app(argc, argv);
     MainWindow window;
     window.show();
@@ -333,8 +406,6 @@ private:
     QList<Shown> run(const char *command, const QList<Answer> &answers);
     int exportInChildProcess(const QString &path, bool html, const char *limit,
                              QList<Shown> &shown);
-    void verifyFileDialog(const Shown &shown, bool html);
-    void verifyFailureBox(const Shown &shown, bool html, const QString &path, int error);
     QStringList scratchFiles() const { return QDir(scratch->path()).entryList(QDir::Files); }
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
 
@@ -371,29 +442,6 @@ QList<Shown> TestExport::run(const char *command, const QList<Answer> &answers)
     else
         QMetaObject::invokeMethod(window, command);
     return modals.shown;
-}
-
-void TestExport::verifyFileDialog(const Shown &shown, bool html)
-{
-    QCOMPARE(shown.kind, QStringLiteral("QFileDialog"));
-    QCOMPARE(shown.title, html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT"));
-    QCOMPARE(shown.text, html ? QStringLiteral("untitled.html") : QStringLiteral("untitled.txt"));
-    QCOMPARE(shown.filters, QStringList(html ? QStringLiteral("HTML documents (*.html *.htm)")
-                                             : QStringLiteral("Text documents (*.txt)")));
-    QVERIFY(shown.parentIsMainWindow);
-    QCOMPARE(shown.cursor, -1);
-}
-
-// The reason is the system's own words for the error that the test caused.
-void TestExport::verifyFailureBox(const Shown &shown, bool html, const QString &path, int error)
-{
-    QCOMPARE(shown.kind, QStringLiteral("QMessageBox"));
-    QCOMPARE(shown.icon, int(QMessageBox::Critical));
-    QCOMPARE(shown.title, html ? QStringLiteral("Export HTML") : QStringLiteral("Export TXT"));
-    QCOMPARE(shown.text, QStringLiteral("Cannot write file ") + path + QStringLiteral(":\n") +
-                             QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'));
-    QVERIFY(shown.parentIsMainWindow);
-    QCOMPARE(shown.cursor, -1);
 }
 
 void TestExport::writesThePageOnScreen_data()
@@ -434,19 +482,14 @@ void TestExport::writesThePageOnScreen()
     QFETCH(QByteArray, shows);
 
     openPage(window, page);
-    typeInputs(window, page, inputs);
+    QVERIFY(typeInputs(window, page, inputs));
     const ScreenState before = screenState(window);
     const QString path = scratchPath(fileName);
 
     const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
-    verifyFileDialog(shown[0], html);
-    QCOMPARE(shown[1].kind, QStringLiteral("QMessageBox"));
-    QCOMPARE(shown[1].icon, int(QMessageBox::Information));
-    QCOMPARE(shown[1].title, QStringLiteral("Done"));
-    QCOMPARE(shown[1].text, successText);
-    QVERIFY(shown[1].parentIsMainWindow);
-    QCOMPARE(shown[1].cursor, -1);
+    QCOMPARE(shown[0], fileDialog(html));
+    QCOMPARE(shown[1], successBox());
     QVERIFY(!QApplication::overrideCursor());
 
     QCOMPARE(scratchFiles(), QStringList(fileName));
@@ -467,10 +510,10 @@ void TestExport::writesThePageOnScreen()
 void TestExport::reportFollowsTheInputs()
 {
     openPage(window, zeqa::PageKind::Lin2x2);
-    typeInputs(window, zeqa::PageKind::Lin2x2, {"1", "1", "2", "1", "-1", "0"});
+    QVERIFY(typeInputs(window, zeqa::PageKind::Lin2x2, {"1", "1", "2", "1", "-1", "0"}));
     window->findChild<QAction *>(QStringLiteral("actionSolve"))->trigger();
     const QStringList changed{"1", "1", "2", "1", "-1", "4"};
-    typeInputs(window, zeqa::PageKind::Lin2x2, changed);
+    QVERIFY(typeInputs(window, zeqa::PageKind::Lin2x2, changed));
     const ScreenState before = screenState(window);
     QCOMPARE(before.value(QStringLiteral("lin2x2_outputLineEdit_x")).first, QStringLiteral("1"));
 
@@ -478,7 +521,7 @@ void TestExport::reportFollowsTheInputs()
         const QString path = scratchPath(html ? QStringLiteral("a.html") : QStringLiteral("a.txt"));
         const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[1].text, successText);
+        QCOMPARE(shown[1], successBox());
         QCOMPARE(readFile(path), expectedReport(formatOf(html), zeqa::PageKind::Lin2x2, changed));
         QVERIFY(readFile(path) != expectedReport(formatOf(html), zeqa::PageKind::Lin2x2,
                                                  {"1", "1", "2", "1", "-1", "0"}));
@@ -491,12 +534,9 @@ void TestExport::cancelChangesNothing_data()
     QTest::addColumn<bool>("html");
     QTest::addColumn<zeqa::PageKind>("page");
 
-    QTest::newRow("HTML, 2x2") << true << zeqa::PageKind::Lin2x2;
-    QTest::newRow("HTML, 3x3") << true << zeqa::PageKind::Lin3x3;
-    QTest::newRow("HTML, quadratic") << true << zeqa::PageKind::Quadratic;
-    QTest::newRow("TXT, 2x2") << false << zeqa::PageKind::Lin2x2;
-    QTest::newRow("TXT, 3x3") << false << zeqa::PageKind::Lin3x3;
-    QTest::newRow("TXT, quadratic") << false << zeqa::PageKind::Quadratic;
+    addBothFormats(QStringLiteral("2x2"), zeqa::PageKind::Lin2x2);
+    addBothFormats(QStringLiteral("3x3"), zeqa::PageKind::Lin3x3);
+    addBothFormats(QStringLiteral("quadratic"), zeqa::PageKind::Quadratic);
 }
 
 void TestExport::cancelChangesNothing()
@@ -508,12 +548,12 @@ void TestExport::cancelChangesNothing()
     QStringList threes;
     for (int i = 0; i < inputNames(page).size(); ++i)
         threes << QStringLiteral("3");
-    typeInputs(window, page, threes);
+    QVERIFY(typeInputs(window, page, threes));
     const ScreenState before = screenState(window);
 
     const QList<Shown> shown = run(actionName(html), {cancel()});
     QCOMPARE(shown.size(), 1);
-    verifyFileDialog(shown[0], html);
+    QCOMPARE(shown[0], fileDialog(html));
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scratchFiles().isEmpty());
     QCOMPARE(screenState(window), before);
@@ -521,9 +561,7 @@ void TestExport::cancelChangesNothing()
 
 void TestExport::startPageWritesNothing_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // Only a direct call gets there, as both actions are disabled.
@@ -535,7 +573,7 @@ void TestExport::startPageWritesNothing()
     const QList<Shown> shown =
         run(html ? "exportHTML" : "exportTXT", {saveAs(scratchPath(QStringLiteral("start")))});
     QCOMPARE(shown.size(), 1);
-    verifyFileDialog(shown[0], html);
+    QCOMPARE(shown[0], fileDialog(html));
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(scratchFiles().isEmpty());
     QCOMPARE(screenState(window), before);
@@ -543,9 +581,7 @@ void TestExport::startPageWritesNothing()
 
 void TestExport::replacesAnExistingFileWhole_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // The old file is longer than the report: nothing of it may be left.
@@ -556,14 +592,14 @@ void TestExport::replacesAnExistingFileWhole()
     const QString path = scratchPath(QStringLiteral("old"));
     QVERIFY(writeFile(path, QByteArray(100000, 'x')));
     openPage(window, zeqa::PageKind::Quadratic);
-    typeInputs(window, zeqa::PageKind::Quadratic, {"2", "0", "-8"});
+    QVERIFY(typeInputs(window, zeqa::PageKind::Quadratic, {"2", "0", "-8"}));
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[1].kind, QStringLiteral("QMessageBox")); // the dialog asks first
     QCOMPARE(shown[1].cursor, -1);
-    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Quadratic, {"2", "0", "-8"}));
     QCOMPARE(scratchFiles(), QStringList(QStringLiteral("old")));
@@ -575,11 +611,10 @@ void TestExport::failedOpenLeavesFilesAlone_data()
     QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QString>("folder");
 
-    QTest::newRow("HTML, 2x2, no such folder") << true << zeqa::PageKind::Lin2x2 << "missing";
-    QTest::newRow("HTML, 3x3, no such folder") << true << zeqa::PageKind::Lin3x3 << "missing";
-    QTest::newRow("HTML, quadratic, no such folder")
-        << true << zeqa::PageKind::Quadratic << "missing";
-    QTest::newRow("TXT, 2x2, no such folder") << false << zeqa::PageKind::Lin2x2 << "missing";
+    const QString missing = QStringLiteral("missing");
+    addBothFormats(QStringLiteral("2x2, no such folder"), zeqa::PageKind::Lin2x2, missing);
+    addBothFormats(QStringLiteral("3x3, no such folder"), zeqa::PageKind::Lin3x3, missing);
+    addBothFormats(QStringLiteral("quadratic, no such folder"), zeqa::PageKind::Quadratic, missing);
     // The name goes into the box as it stands, placeholders and all.
     QTest::newRow("TXT, quadratic, a folder name with %1 and %2")
         << false << zeqa::PageKind::Quadratic << "100%1 and %2";
@@ -598,8 +633,8 @@ void TestExport::failedOpenLeavesFilesAlone()
 
     const QList<Shown> shown = run(actionName(html), {saveAs(path), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
-    verifyFileDialog(shown[0], html);
-    verifyFailureBox(shown[1], html, path, ENOENT);
+    QCOMPARE(shown[0], fileDialog(html));
+    QCOMPARE(shown[1], failureBox(html, path, ENOENT));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QDir(scratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList(QStringLiteral("kept")));
@@ -609,9 +644,7 @@ void TestExport::failedOpenLeavesFilesAlone()
 
 void TestExport::readOnlyTargetIsLeftAlone_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // Root may write a file without write permission, so the target lies on
@@ -634,7 +667,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    verifyFailureBox(shown[2], html, path, EROFS);
+    QCOMPARE(shown[2], failureBox(html, path, EROFS));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(readFile(path), QByteArray("old report\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(QStringLiteral("old.txt")));
@@ -642,9 +675,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
 
 void TestExport::failedWriteKeepsThePreviousFile_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // The file opens, then the writing fails part-way: a child process may not
@@ -660,7 +691,7 @@ void TestExport::failedWriteKeepsThePreviousFile()
     QList<Shown> shown;
     QCOMPARE(exportInChildProcess(path, html, sizeLimit, shown), 0);
     QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
-    verifyFailureBox(shown[2], html, path, EFBIG);
+    QCOMPARE(shown[2], failureBox(html, path, EFBIG));
     QCOMPARE(readFile(path), QByteArray("previous report\n"));
     QCOMPARE(scratchFiles(), QStringList(QStringLiteral("previous")));
 }
@@ -688,9 +719,7 @@ int TestExport::exportInChildProcess(const QString &path, bool html, const char 
 
 void TestExport::fullDiskKeepsThePreviousFile_data()
 {
-    QTest::addColumn<bool>("html");
-    QTest::newRow("HTML") << true;
-    QTest::newRow("TXT") << false;
+    addFormats();
 }
 
 // A file system of two pages, both taken: the new file can be made, but
@@ -714,7 +743,7 @@ void TestExport::fullDiskKeepsThePreviousFile()
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    verifyFailureBox(shown[2], html, path, ENOSPC);
+    QCOMPARE(shown[2], failureBox(html, path, ENOSPC));
     QCOMPARE(readFile(path), QByteArray("previous report\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              (QStringList{QStringLiteral("filler"), QStringLiteral("previous")}));
@@ -730,8 +759,7 @@ void TestExport::writesThroughWhatIsNotARegularFile_data()
     QTest::addColumn<bool>("html");
     QTest::addColumn<Target>("target");
 
-    QTest::newRow("HTML, FIFO") << true << Target::Fifo;
-    QTest::newRow("TXT, FIFO") << false << Target::Fifo;
+    addBothFormats(QStringLiteral("FIFO"), Target::Fifo);
     QTest::newRow("TXT, link to a FIFO") << false << Target::LinkToFifo;
     QTest::newRow("HTML, link to a null device") << true << Target::LinkToNullDevice;
     QTest::newRow("TXT, link to a full device") << false << Target::LinkToFullDevice;
@@ -770,7 +798,7 @@ void TestExport::writesThroughWhatIsNotARegularFile()
     QCOMPARE(::lstat(nodeName.constData(), &before), 0);
     openPage(window, zeqa::PageKind::Lin2x2);
     const QStringList inputs{"3", "2", "1", "1", "-1", "4"};
-    typeInputs(window, zeqa::PageKind::Lin2x2, inputs);
+    QVERIFY(typeInputs(window, zeqa::PageKind::Lin2x2, inputs));
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
@@ -784,10 +812,9 @@ void TestExport::writesThroughWhatIsNotARegularFile()
 
     QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
     if (target == Target::LinkToFullDevice) {
-        verifyFailureBox(shown[2], html, path, ENOSPC);
+        QCOMPARE(shown[2], failureBox(html, path, ENOSPC));
     } else {
-        QCOMPARE(shown[2].icon, int(QMessageBox::Information));
-        QCOMPARE(shown[2].text, successText);
+        QCOMPARE(shown[2], successBox());
     }
     if (fifo)
         QCOMPARE(received, expectedReport(formatOf(html), zeqa::PageKind::Lin2x2, inputs));
@@ -825,13 +852,12 @@ void TestExport::replacesAFileWithALongName()
     const QString path = scratchPath(name);
     QVERIFY(writeFile(path, QByteArray(3000, 'o')));
     openPage(window, zeqa::PageKind::Quadratic);
-    typeInputs(window, zeqa::PageKind::Quadratic, {"1", "2", "-3"});
+    QVERIFY(typeInputs(window, zeqa::PageKind::Quadratic, {"1", "2", "-3"}));
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown[2].icon, int(QMessageBox::Information));
-    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Quadratic, {"1", "2", "-3"}));
     QCOMPARE(scratchFiles(), QStringList(name));
@@ -842,8 +868,7 @@ void TestExport::writesAFileInAFolderItMayNotChange_data()
     QTest::addColumn<bool>("html");
     QTest::addColumn<bool>("sticky");
 
-    QTest::newRow("HTML, folder without write permission") << true << false;
-    QTest::newRow("TXT, folder without write permission") << false << false;
+    addBothFormats(QStringLiteral("folder without write permission"), false);
     QTest::newRow("TXT, another's file in a sticky folder") << false << true;
 }
 
@@ -879,8 +904,7 @@ void TestExport::writesAFileInAFolderItMayNotChange()
         QSKIP("this machine does not let the test run as nobody");
     QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown[2].icon, int(QMessageBox::Information));
-    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Lin3x3, lin3x3AtStart()));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -888,34 +912,57 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QCOMPARE(QFileInfo(path).ownerId(), uint(::geteuid()));
 }
 
+// The override cursor on top when the reader's signal interrupted the
+// window's thread; notSampled until then.
+constexpr int notSampled = -2;
+std::atomic<int> cursorWhenInterrupted{notSampled};
+static_assert(std::atomic<int>::is_always_lock_free, "stored from a signal handler");
+
+void sampleCursor(int)
+{
+    const QCursor *cursor = QApplication::overrideCursor();
+    cursorWhenInterrupted = cursor ? int(cursor->shape()) : -1;
+}
+
 // The report goes into a FIFO whose pipe holds less than the report, so the
-// export cannot finish writing until the reader drains the pipe. The reader
-// looks at the cursor as soon as the first line has arrived: the window's
-// thread is then busy writing and touches no cursor until it is done.
+// export cannot finish writing until the reader drains the pipe. Once the
+// first bytes have arrived, the reader interrupts the window's thread with a
+// signal and drains only after the handler ran: the handler thus runs on the
+// window's thread in the middle of the export, in code that touches no
+// cursor, and reads the cursor there. The window's thread runs no event
+// loop meanwhile, so a queued call would come only after the export.
 void TestExport::waitCursorIsUpWhileTheReportIsWritten()
 {
     const QString fifo = scratchPath(QStringLiteral("fifo"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
     QVERIFY(reader >= 0);
+    const auto closeReader = qScopeGuard([reader] { ::close(reader); });
     ::fcntl(reader, F_SETPIPE_SZ, 4096);
     const int capacity = ::fcntl(reader, F_GETPIPE_SZ);
     const QByteArray report =
         expectedReport(zeqa::ReportFormat::Html, zeqa::PageKind::Lin3x3, lin3x3AtStart());
-    if (capacity <= 0 || capacity >= report.size()) {
-        ::close(reader);
+    if (capacity <= 0 || capacity >= report.size())
         QSKIP("the pipe cannot be made smaller than the report");
-    }
+    struct sigaction sampler = {}, previous = {};
+    sampler.sa_handler = sampleCursor;
+    sampler.sa_flags = SA_RESTART;
+    sigemptyset(&sampler.sa_mask);
+    QCOMPARE(::sigaction(SIGUSR1, &sampler, &previous), 0);
+    const auto restoreHandler =
+        qScopeGuard([&previous] { ::sigaction(SIGUSR1, &previous, nullptr); });
+    cursorWhenInterrupted = notSampled;
     openPage(window, zeqa::PageKind::Lin3x3);
 
-    std::atomic<int> cursorWhileWriting{-1};
+    const pthread_t windowThread = ::pthread_self();
     QByteArray received;
     std::thread drain([&] {
-        // Only against a hang, should the export never write.
+        // The waits only guard against a hang, should the export never write.
         for (int waited = 0, queued = 0; waited < 60000; ++waited) {
             if (::ioctl(reader, FIONREAD, &queued) == 0 && queued > 0) {
-                const QCursor *cursor = QApplication::overrideCursor();
-                cursorWhileWriting = cursor ? int(cursor->shape()) : -1;
+                ::pthread_kill(windowThread, SIGUSR1);
+                while (cursorWhenInterrupted == notSampled && ++waited < 60000)
+                    ::usleep(1000);
                 break;
             }
             ::usleep(1000);
@@ -933,12 +980,10 @@ void TestExport::waitCursorIsUpWhileTheReportIsWritten()
     const QList<Shown> shown =
         run("actionExportHTML", {saveAs(fifo), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     drain.join();
-    ::close(reader);
 
-    QCOMPARE(cursorWhileWriting.load(), int(Qt::WaitCursor));
+    QCOMPARE(cursorWhenInterrupted.load(), int(Qt::WaitCursor));
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown[2].text, successText);
-    QCOMPARE(shown[2].cursor, -1);
+    QCOMPARE(shown[2], successBox());
     QCOMPARE(received, report);
 }
 
@@ -959,7 +1004,7 @@ void TestExport::refusesAFileItMayNotWrite()
         QSKIP("this machine does not let the test run as nobody");
     QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3);
-    verifyFailureBox(shown[2], false, path, EACCES);
+    QCOMPARE(shown[2], failureBox(false, path, EACCES));
     QCOMPARE(readFile(path), QByteArray("kept\n"));
     QCOMPARE(scratchFiles(), QStringList(QStringLiteral("report.txt")));
 }
@@ -973,8 +1018,7 @@ void TestExport::writesTheFileTheNameLeadsTo_data()
     QTest::addColumn<bool>("html");
     QTest::addColumn<Lead>("lead");
 
-    QTest::newRow("HTML, a file with a second hard link") << true << Lead::SecondHardLink;
-    QTest::newRow("TXT, a file with a second hard link") << false << Lead::SecondHardLink;
+    addBothFormats(QStringLiteral("a file with a second hard link"), Lead::SecondHardLink);
     QTest::newRow("TXT, docs/link.txt -> sub/../report.txt, docs/sub -> ../deep/inner")
         << false << Lead::LinkClimbingOutThroughALink;
 }
@@ -1016,13 +1060,12 @@ void TestExport::writesTheFileTheNameLeadsTo()
         QVERIFY(writeFile(it.key(), it.value()));
     openPage(window, zeqa::PageKind::Lin2x2);
     const QStringList inputs{"2", "1", "3", "1", "-1", "0"};
-    typeInputs(window, zeqa::PageKind::Lin2x2, inputs);
+    QVERIFY(typeInputs(window, zeqa::PageKind::Lin2x2, inputs));
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(chosen), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown[2].icon, int(QMessageBox::Information));
-    QCOMPARE(shown[2].text, successText);
+    QCOMPARE(shown[2], successBox());
     for (const QString &path : reached)
         QCOMPARE(readFile(path), expectedReport(formatOf(html), zeqa::PageKind::Lin2x2, inputs));
     for (auto it = untouched.cbegin(); it != untouched.cend(); ++it)
@@ -1075,7 +1118,7 @@ void TestExport::refusesALinkChainBeyondTheKernelsLimit()
     // The dialog finds no file either, so it does not ask to replace one.
     const QList<Shown> shown = run(actionName(html), {saveAs(chosen), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
-    verifyFailureBox(shown[1], html, chosen, ELOOP);
+    QCOMPARE(shown[1], failureBox(html, chosen, ELOOP));
     QCOMPARE(readFile(end), QByteArray("old report\n"));
     for (int i = 1; i <= length; ++i) {
         const QString link = scratchPath(QStringLiteral("link%1").arg(i));
@@ -1136,14 +1179,14 @@ void TestExport::boxesFollowTheTranslation()
     const QString path = scratchPath(QStringLiteral("report.html"));
     QList<Shown> shown = run("actionExportHTML", {saveAs(path), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
-    verifyFileDialog(shown[0], true);
+    QCOMPARE(shown[0], fileDialog(true));
     QCOMPARE(shown[1].title, QStringLiteral("Fertig"));
     QCOMPARE(shown[1].text, QStringLiteral("Datei ausgegeben."));
 
     const QString missing = scratchPath(QStringLiteral("missing/report.html"));
     shown = run("actionExportHTML", {saveAs(missing), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 2);
-    verifyFileDialog(shown[0], true);
+    QCOMPARE(shown[0], fileDialog(true));
     QCOMPARE(shown[1].title, QStringLiteral("HTML ausgeben"));
     QVERIFY2(shown[1].text.endsWith(QStringLiteral(": %1 geht nicht.").arg(missing)),
              qPrintable(shown[1].text));
@@ -1158,6 +1201,7 @@ int main(int argc, char **argv)
         return exportInChild(argc, argv, childTarget,
                              qEnvironmentVariable(childFormatVariable) == QLatin1String("1"),
                              qgetenv(childLimitVariable));
+    const TestHome home;
     QApplication app(argc, argv);
     TestExport test;
     QTEST_SET_MAIN_SOURCE_PATH

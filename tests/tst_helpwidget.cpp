@@ -1,15 +1,19 @@
 #include "helpwidget.h"
+#include "startup.h"
 #include "windowfixture.h"
 #include "windowtexts.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +32,8 @@ private slots:
     void pagesReadOnlySelectableScrolling_data();
     void pagesReadOnlySelectableScrolling();
     void exportingSubheading();
+    void quadraticFormulaStaysWhole_data();
+    void quadraticFormulaStaysWhole();
     void browsersStayLeftToRight();
     void textsGoThroughTranslation();
     void closeHides();
@@ -269,22 +275,62 @@ void TestHelpWidget::exportingSubheading()
     QCOMPARE(plain, QStringList({" or ", "?"}));
 }
 
+void TestHelpWidget::quadraticFormulaStaysWhole_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("style");
+    for (const char *code : {"en", "sk", "cz", "de", "fr", "ga"}) {
+        for (const char *style : {"plastique", "Fusion", "Windows", "cleanlooks", "motif", "cde"})
+            QTest::addRow("%s, %s", code, style) << code << style;
+    }
+}
+
+// The formula of the quadratic page's first paragraph is never broken
+// across two lines, whatever the language and the style.
+void TestHelpWidget::quadraticFormulaStaysWhole()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, style);
+    const auto restoreStyle =
+        qScopeGuard([previous = QApplication::style()->objectName()] { applyStyle(previous); });
+    applyStyle(style);
+    QCOMPARE(QApplication::style()->objectName(), style.toLower());
+    const InstalledLanguage language(code);
+    QVERIFY(language.isLoaded());
+    const auto window = std::make_unique<HelpWidget>();
+    QVERIFY(showOnScreen(window.get()));
+    child<QTabWidget>(window.get(), "tabWidget")
+        ->setCurrentWidget(child<QWidget>(window.get(), "quadraticTab"));
+    auto *text = child<QTextBrowser>(window.get(), "quadraticTextBrowser");
+    QTRY_VERIFY(text->isVisible());
+
+    // Spaces plain or no-break, read as plain ones: the positions stay the
+    // page's.
+    const QTextDocument *page = text->document();
+    const QString formula = QStringLiteral("y = ax\u00b2 + bx + c");
+    const int start = page->toRawText().replace(QChar::Nbsp, QLatin1Char(' ')).indexOf(formula);
+    QVERIFY2(start >= 0, qPrintable(page->toPlainText().left(100)));
+    const QTextBlock block = page->findBlock(start);
+    const QTextLayout *layout = block.layout();
+    QCOMPARE(
+        layout->lineForTextPosition(start + formula.size() - 1 - block.position()).lineNumber(),
+        layout->lineForTextPosition(start - block.position()).lineNumber());
+}
+
 void TestHelpWidget::browsersStayLeftToRight()
 {
+    // The later cases run left to right, even when a check here fails.
+    const auto restoreDirection =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     const auto window = std::make_unique<HelpWidget>();
-    const bool shown = showOnScreen(window.get());
-    const Qt::LayoutDirection windowDirection = window->layoutDirection();
+    QVERIFY(showOnScreen(window.get()));
+    QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
     QStringList rightToLeft;
     for (const QTextBrowser *browser : window->findChildren<QTextBrowser *>()) {
         if (browser->layoutDirection() != Qt::LeftToRight)
             rightToLeft << browser->objectName();
     }
-    // Back before any check can end the test: the later cases run left to
-    // right.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    QVERIFY(shown);
-    QCOMPARE(windowDirection, Qt::RightToLeft);
     QCOMPARE(rightToLeft, QStringList());
 }
 

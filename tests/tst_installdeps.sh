@@ -1,14 +1,16 @@
 #!/bin/sh
-# tools/install-deps run by a user who is neither root nor able to use sudo,
-# on a machine that lacks a package: it must name the package and the
-# command to run as root, and fail without trying to install anything.
+# tools/install-deps run on a machine that lacks a package. By a user who is
+# neither root nor able to use sudo, it must name the package and the
+# command to run as root, and fail without trying to install anything. By
+# a user who may use sudo, which resets the environment, apt-get must still
+# run without questions (DEBIAN_FRONTEND=noninteractive).
 # Usage: tst_installdeps.sh <path of tools/install-deps>
 set -eu
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
-mkdir "$work/bin" "$work/refusing-sudo"
+mkdir "$work/bin" "$work/refusing-sudo" "$work/granting-sudo"
 # A copy that the ordinary user can read wherever the checkout lies.
 script="$work/install-deps"
 cp "$1" "$script"
@@ -32,28 +34,48 @@ cat >"$work/refusing-sudo/sudo" <<'SHIM'
 echo "Sorry, user $(id -un) may not run sudo." >&2
 exit 1
 SHIM
-chmod 755 "$work/bin/"* "$work/refusing-sudo/sudo"
+# As sudo runs a command for a user who may use it: in a reset environment.
+cat >"$work/granting-sudo/sudo" <<'SHIM'
+#!/bin/sh
+[ "$1" = -v ] && exit 0
+exec env -i PATH="$PATH" "$@"
+SHIM
+cat >"$work/granting-sudo/apt-get" <<'SHIM'
+#!/bin/sh
+echo "apt-get $* with DEBIAN_FRONTEND=${DEBIAN_FRONTEND-unset}"
+SHIM
+chmod 755 "$work/bin/"* "$work/refusing-sudo/sudo" "$work/granting-sudo/"*
 
 failures=0
 
-# Runs the script as an ordinary user with the shims first on PATH and
-# checks what it printed and how it ended.
-check() {
-    name=$1
-    path=$2
+# Runs the script as an ordinary user with the shims first on PATH, and
+# with a front end of the user's own that must not reach apt-get; sets
+# status and leaves the output in $work/out.
+run_script() {
     status=0
     if [ "$(id -u)" -eq 0 ]; then
-        runuser -u nobody -- env PATH="$path" sh "$script" >"$work/out" 2>&1 || status=$?
+        runuser -u nobody -- env PATH="$1" DEBIAN_FRONTEND=dialog sh "$script" \
+            >"$work/out" 2>&1 || status=$?
     else
-        env PATH="$path" sh "$script" >"$work/out" 2>&1 || status=$?
+        env PATH="$1" DEBIAN_FRONTEND=dialog sh "$script" >"$work/out" 2>&1 || status=$?
     fi
+}
+
+fail() {
+    echo "FAIL: $1 (exit $status):"
+    cat "$work/out"
+    failures=$((failures + 1))
+}
+
+# Checks that the script named the missing package and failed.
+check() {
+    name=$1
+    run_script "$2"
     if [ "$status" -eq 0 ] ||
         ! grep -q '^ *xauth$' "$work/out" ||
         ! grep -qx '    apt-get update && apt-get install -y --no-install-recommends xauth' "$work/out" ||
         grep -q 'apt-get was run' "$work/out"; then
-        echo "FAIL: $name (exit $status):"
-        cat "$work/out"
-        failures=$((failures + 1))
+        fail "$name"
     else
         echo "PASS: $name"
     fi
@@ -64,5 +86,13 @@ if command -v sudo >/dev/null 2>&1; then
     echo "SKIP: no sudo (this machine has sudo)"
 else
     check "no sudo" "$work/bin:/usr/bin:/bin:/usr/sbin:/sbin"
+fi
+run_script "$work/granting-sudo:$work/bin:/usr/bin:/bin"
+if [ "$status" -ne 0 ] ||
+    ! grep -qx 'apt-get update with DEBIAN_FRONTEND=noninteractive' "$work/out" ||
+    ! grep -qx 'apt-get install -y --no-install-recommends xauth with DEBIAN_FRONTEND=noninteractive' "$work/out"; then
+    fail "sudo grants"
+else
+    echo "PASS: sudo grants"
 fi
 [ "$failures" -eq 0 ]

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "startup.h"
 #include "windowfixture.h"
 
 #include <QtTest>
@@ -950,8 +951,11 @@ void TestMainWindowForm::determinantMatricesFit_data()
 void TestMainWindowForm::determinantMatricesFit()
 {
     QFETCH(QString, style);
-    const QString previous = QApplication::style()->objectName();
-    QApplication::setStyle(QStyleFactory::create(style));
+    // The later cases run in the style the suite started with, even when a
+    // check here fails.
+    const auto restoreStyle =
+        qScopeGuard([previous = QApplication::style()->objectName()] { applyStyle(previous); });
+    applyStyle(style);
     MainWindow shown;
     QVERIFY(showOnScreen(&shown));
     for (int d = 0; d < 4; ++d) {
@@ -968,7 +972,6 @@ void TestMainWindowForm::determinantMatricesFit()
             child<QTextBrowser>(&shown, QStringLiteral("lin3x3_outputTextBrowser_D%1").arg(d));
         QVERIFY(inside.contains(browser->geometry()));
     }
-    QApplication::setStyle(QStyleFactory::create(previous));
 }
 
 void TestMainWindowForm::startPage()

@@ -1,4 +1,5 @@
 #include "numbers.h"
+#include "testmain.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -255,5 +256,5 @@ void TestNumbers::fillNumbers()
         QString("(1) + (2) + (3) - (4) - (5) - (6) = -9"));
 }
 
-QTEST_GUILESS_MAIN(TestNumbers)
+ZEQA_WINDOWLESS_TEST_MAIN(TestNumbers)
 #include "tst_numbers.moc"

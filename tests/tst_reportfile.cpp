@@ -1,6 +1,7 @@
 #include "reportfile.h"
 #include "reports.h"
 #include "scratchfiles.h"
+#include "testmain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -497,6 +498,6 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
         QCOMPARE(readFile(path), QByteArray("old report\n"));
 }
 
-QTEST_GUILESS_MAIN(TestReportFile)
+ZEQA_WINDOWLESS_TEST_MAIN(TestReportFile)
 
 #include "tst_reportfile.moc"

@@ -1,4 +1,5 @@
 #include "reports.h"
+#include "testmain.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -121,5 +122,5 @@ void TestReports::matchesHandWrittenReport()
     }
 }
 
-QTEST_GUILESS_MAIN(TestReports)
+ZEQA_WINDOWLESS_TEST_MAIN(TestReports)
 #include "tst_reports.moc"

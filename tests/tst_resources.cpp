@@ -1,3 +1,5 @@
+#include "testmain.h"
+
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
@@ -124,5 +126,5 @@ void TestResources::entriesAreStoredAsTheyAre()
     QVERIFY(!entry.lastModified().isValid());
 }
 
-QTEST_MAIN(TestResources)
+ZEQA_WINDOWLESS_TEST_MAIN(TestResources)
 #include "tst_resources.moc"

@@ -1,4 +1,5 @@
 #include "screentexts.h"
+#include "testmain.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -330,5 +331,5 @@ void TestScreenTexts::translated()
     QCOMPARE(noRoots.intervalRising, QString("(-unendlich;0)"));
 }
 
-QTEST_GUILESS_MAIN(TestScreenTexts)
+ZEQA_WINDOWLESS_TEST_MAIN(TestScreenTexts)
 #include "tst_screentexts.moc"

@@ -30,7 +30,8 @@ private slots:
 
 private:
     bool isEnabled(const QString &name) const { return child<QWidget>(window, name)->isEnabled(); }
-    void fillAndSolveEveryPage();
+    // False when a page's inputs could not be typed.
+    [[nodiscard]] bool fillAndSolveEveryPage();
 
     static QStringList outputNames(zeqa::PageKind page);
 
@@ -92,19 +93,20 @@ void TestSolveClear::cleanup()
 
 // Every page with inputs and results of its own, so that a command that
 // strays from the page on screen shows.
-void TestSolveClear::fillAndSolveEveryPage()
+bool TestSolveClear::fillAndSolveEveryPage()
 {
-    QAction *solve = child<QAction>(window, QStringLiteral("actionSolve"));
-    openPage(window, zeqa::PageKind::Lin2x2);
-    typeInputs(window, zeqa::PageKind::Lin2x2, {"1", "1", "2", "1", "-1", "0"});
-    solve->trigger();
-    openPage(window, zeqa::PageKind::Lin3x3);
-    typeInputs(window, zeqa::PageKind::Lin3x3,
-               {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"});
-    solve->trigger();
-    openPage(window, zeqa::PageKind::Quadratic);
-    typeInputs(window, zeqa::PageKind::Quadratic, {"1", "-3", "2"});
-    solve->trigger();
+    const QList<QPair<zeqa::PageKind, QStringList>> problems{
+        {zeqa::PageKind::Lin2x2, {"1", "1", "2", "1", "-1", "0"}},
+        {zeqa::PageKind::Lin3x3,
+         {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"}},
+        {zeqa::PageKind::Quadratic, {"1", "-3", "2"}}};
+    for (const auto &[page, inputs] : problems) {
+        openPage(window, page);
+        if (!typeInputs(window, page, inputs))
+            return false;
+        child<QAction>(window, QStringLiteral("actionSolve"))->trigger();
+    }
+    return true;
 }
 
 void TestSolveClear::solveWritesEveryOutput_data()
@@ -202,7 +204,7 @@ void TestSolveClear::solveWritesEveryOutput()
     openPage(window, page);
     auto *tabs = child<QTabWidget>(window, QStringLiteral("lin3x3_outputTabWidget"));
     tabs->setCurrentIndex(2);
-    typeInputs(window, page, inputs);
+    QVERIFY(typeInputs(window, page, inputs));
     const ScreenState before = screenState(window);
 
     // A cursor of the test's own: Solve must show its wait cursor on top
@@ -269,12 +271,12 @@ void TestSolveClear::quadraticCaseLeavesNoEarlierText()
 
     openPage(window, zeqa::PageKind::Quadratic);
     QAction *solve = child<QAction>(window, QStringLiteral("actionSolve"));
-    typeInputs(window, zeqa::PageKind::Quadratic, {"1", "-3", "2"});
+    QVERIFY(typeInputs(window, zeqa::PageKind::Quadratic, {"1", "-3", "2"}));
     solve->trigger();
     for (const QString &name : outputNames(zeqa::PageKind::Quadratic))
         QVERIFY2(!fieldText(window, name).isEmpty(), qPrintable(name));
 
-    typeInputs(window, zeqa::PageKind::Quadratic, inputs);
+    QVERIFY(typeInputs(window, zeqa::PageKind::Quadratic, inputs));
     solve->trigger();
     for (const QString &name : outputNames(zeqa::PageKind::Quadratic)) {
         QCOMPARE(qMakePair(name, fieldText(window, name).isEmpty()),
@@ -298,12 +300,12 @@ void TestSolveClear::clearResetsOnlyThePageOnScreen()
     QFETCH(zeqa::PageKind, page);
     QFETCH(QString, clearedInput);
 
-    fillAndSolveEveryPage();
+    QVERIFY(fillAndSolveEveryPage());
     openPage(window, page);
-    type(window, inputNames(page).constLast(), QStringLiteral("12abc"));
+    QVERIFY(type(window, inputNames(page).constLast(), QStringLiteral("12abc")));
     // Outputs are ordinary fields once enabled; what the user types into
     // them goes too.
-    type(window, outputNames(page).constFirst(), QStringLiteral("typed by hand"));
+    QVERIFY(type(window, outputNames(page).constFirst(), QStringLiteral("typed by hand")));
     auto *tabs = child<QTabWidget>(window, QStringLiteral("lin3x3_outputTabWidget"));
     tabs->setCurrentIndex(3);
     const int linearPage =
@@ -351,7 +353,7 @@ void TestSolveClear::clearResetsOnlyThePageOnScreen()
 // Both actions are disabled there; a direct call must change nothing either.
 void TestSolveClear::startPageChangesNothing()
 {
-    fillAndSolveEveryPage();
+    QVERIFY(fillAndSolveEveryPage());
     child<QAction>(window, QStringLiteral("actionMenu"))->trigger();
     QCOMPARE(child<QStackedWidget>(window, QStringLiteral("stackedWidget"))->currentIndex(), 0);
     QWidget *focused = QApplication::focusWidget();
@@ -390,7 +392,7 @@ void TestSolveClear::solveSpeed()
     QFETCH(QStringList, inputs);
 
     openPage(window, page);
-    typeInputs(window, page, inputs);
+    QVERIFY(typeInputs(window, page, inputs));
     QAction *solve = child<QAction>(window, QStringLiteral("actionSolve"));
     QBENCHMARK
     {

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "translationlist.h"
 
 #include <QBuffer>
@@ -90,5 +91,5 @@ void TestTranslationList::unreadableList()
     QVERIFY(zeqa::translationPath(missing, 1).isNull());
 }
 
-QTEST_GUILESS_MAIN(TestTranslationList)
+ZEQA_WINDOWLESS_TEST_MAIN(TestTranslationList)
 #include "tst_translationlist.moc"

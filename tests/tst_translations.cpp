@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "testmain.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -234,5 +235,5 @@ void TestTranslations::placeholdersKept()
     }
 }
 
-QTEST_MAIN(TestTranslations)
+ZEQA_WINDOWLESS_TEST_MAIN(TestTranslations)
 #include "tst_translations.moc"

@@ -8,6 +8,7 @@
 #include "equations.h"
 #include "reports.h"
 #include "settings.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,11 +22,13 @@
 #include <QTextStream>
 #include <QtTest>
 
-// QTEST_MAIN, with the program's names on the application, so that a
-// default QSettings is the program's store in the tests too.
+// QTEST_MAIN in a home of the test program's own, with the program's names
+// on the application, so that a default QSettings is the program's store in
+// the tests too.
 #define ZEQA_TEST_MAIN(TestObject)                                                                 \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
+        const TestHome home;                                                                       \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         zeqa::settings::nameApplication();                                                         \
@@ -94,23 +97,38 @@ inline void openPage(QWidget *window, zeqa::PageKind page)
         ->click();
 }
 
-// Replaces the field's text by typing, as a user does.
-inline void type(QWidget *window, const QString &name, const QString &text)
+// Replaces the field's text by typing, as a user does. False, with a
+// warning, when the field then shows another text: the caller checks it
+// (QVERIFY), so that its test stops there.
+[[nodiscard]] inline bool type(QWidget *window, const QString &name, const QString &text)
 {
     auto *edit = child<QLineEdit>(window, name);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
+    if (edit->text() == text)
+        return true;
+    qWarning("%s shows \"%s\" after typing \"%s\"", qPrintable(name), qPrintable(edit->text()),
+             qPrintable(text));
+    return false;
 }
 
-inline void typeInputs(QWidget *window, zeqa::PageKind page, const QStringList &texts)
+// Types the texts into the page's inputs in reading order; false, with a
+// warning, when there is not one text for each input or a field shows
+// another text.
+[[nodiscard]] inline bool typeInputs(QWidget *window, zeqa::PageKind page, const QStringList &texts)
 {
     const QStringList names = inputNames(page);
-    QCOMPARE(texts.size(), names.size());
-    for (int i = 0; i < names.size(); ++i)
-        type(window, names[i], texts[i]);
+    if (texts.size() != names.size()) {
+        qWarning("%d texts for the %d inputs of the page", int(texts.size()), int(names.size()));
+        return false;
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        if (!type(window, names[i], texts[i]))
+            return false;
+    }
+    return true;
 }
 
 // The text of a line edit, or the plain text of a text browser.

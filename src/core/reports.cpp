@@ -11,50 +11,43 @@ namespace zeqa
 namespace
 {
 
-// Numbers go in as formatNumber texts, never through the stream's own
-// number output, so that screen and reports cannot drift apart.
-QString num(double value)
-{
-    return formatNumber(value);
-}
-
 // The b·x and c terms of the equation line, each sign turned into the
 // operator before it; a NaN b or c takes the "+" form.
 void writeLinearTerms(QTextStream &out, const QuadraticFunction &f)
 {
     if (f.b < 0)
-        out << "- " << num(-f.b);
+        out << "- " << formatNumber(-f.b);
     else
-        out << "+ " << num(f.b);
+        out << "+ " << formatNumber(f.b);
     if (f.c < 0)
-        out << "x - " << num(-f.c);
+        out << "x - " << formatNumber(-f.c);
     else
-        out << "x + " << num(f.c);
+        out << "x + " << formatNumber(f.c);
     out << Qt::endl;
 }
 
-// The -4·a·c term of the discriminant, by the signs of a and c, then
-// `close` and the line end. Nothing at all when a or c is NaN: the next
-// line then follows on this one.
-void writeFourACTerm(QTextStream &out, const QuadraticFunction &f, const char *close)
+// The -4·a·c term of the discriminant, by the signs of a and c. Nothing,
+// and false, when a or c is NaN: the caller then leaves the line open, and
+// the next line follows on this one.
+bool writeFourACTerm(QTextStream &out, const QuadraticFunction &f)
 {
     switch (discriminantForm(f)) {
     case DiscriminantForm::BothNegative:
-        out << " - 4*(" << num(f.a) << ")*(" << num(f.c) << ")";
+        out << " - 4*(" << formatNumber(f.a) << ")*(" << formatNumber(f.c) << ")";
         break;
     case DiscriminantForm::CNegative:
-        out << " + 4*" << num(f.a) << "*" << num(-f.c);
+        out << " + 4*" << formatNumber(f.a) << "*" << formatNumber(-f.c);
         break;
     case DiscriminantForm::ANegative:
-        out << " + 4*" << num(-f.a) << "*" << num(f.c);
+        out << " + 4*" << formatNumber(-f.a) << "*" << formatNumber(f.c);
         break;
     case DiscriminantForm::NoneNegative:
-        out << " - 4*" << num(f.a) << "*" << num(f.c);
+        out << " - 4*" << formatNumber(f.a) << "*" << formatNumber(f.c);
         break;
     case DiscriminantForm::Undefined:
-        return;
+        return false;
     }
-    out << close << Qt::endl;
+    return true;
 }
 
 // A matrix entry of the text report: padded on the left to three
@@ -115,9 +108,9 @@ void writeHtmlDeterminant(QTextStream &out, const Lin3x3System &system, int k, d
     out << R"html(<tbody><tr><td style="width: 40px;"></td>)html" << Qt::endl;
     out << R"html(<td style="width: 7px;" colspan="1" rowspan="3">|&nbsp;<br>|&nbsp;<br>|&nbsp;</td>)html"
         << Qt::endl;
-    out << shadedCell << num(m[0][0]) << "</td>" << Qt::endl;
-    out << plainCell << num(m[0][1]) << "</td>" << Qt::endl;
-    out << shadedCell << num(m[0][2]) << "</td>" << Qt::endl;
+    out << shadedCell << formatNumber(m[0][0]) << "</td>" << Qt::endl;
+    out << plainCell << formatNumber(m[0][1]) << "</td>" << Qt::endl;
+    out << shadedCell << formatNumber(m[0][2]) << "</td>" << Qt::endl;
     out << R"html(<td style="width: 7px;" colspan="1" rowspan="3">&nbsp;|<br>&nbsp;|<br>&nbsp;|</td>)html"
         << Qt::endl;
     if (isD) {
@@ -129,19 +122,20 @@ void writeHtmlDeterminant(QTextStream &out, const Lin3x3System &system, int k, d
         out << R"html(<td></td></tr><tr><td><span style="font-weight: bold;">)html" << names[k - 1]
             << " =</span></td>" << Qt::endl;
     }
-    out << shadedCell << num(m[1][0]) << "</td>" << Qt::endl;
-    out << plainCell << num(m[1][1]) << "</td>" << Qt::endl;
-    out << shadedCell << num(m[1][2]) << "</td>" << Qt::endl;
-    out << "<td>&nbsp;= (" << num(p.p1) << ") + (" << num(p.p3) << ") + (" << num(p.p2) << ") - ("
-        << num(p.p4) << ") - (" << num(p.p5) << ") - (" << num(p.p6) << ") = " << num(determinant)
-        << "</td>" << Qt::endl;
+    out << shadedCell << formatNumber(m[1][0]) << "</td>" << Qt::endl;
+    out << plainCell << formatNumber(m[1][1]) << "</td>" << Qt::endl;
+    out << shadedCell << formatNumber(m[1][2]) << "</td>" << Qt::endl;
+    out << "<td>&nbsp;= (" << formatNumber(p.p1) << ") + (" << formatNumber(p.p3) << ") + ("
+        << formatNumber(p.p2) << ") - (" << formatNumber(p.p4) << ") - (" << formatNumber(p.p5)
+        << ") - (" << formatNumber(p.p6) << ") = " << formatNumber(determinant) << "</td>"
+        << Qt::endl;
     if (isD)
         out << R"html(</tr><tr><td style="width: 40px;"></td>)html" << Qt::endl;
     else
         out << "</tr><tr><td></td>" << Qt::endl;
-    out << shadedCell << num(m[2][0]) << "</td>" << Qt::endl;
-    out << plainCell << num(m[2][1]) << "</td>" << Qt::endl;
-    out << shadedCell << num(m[2][2]) << "</td>" << Qt::endl;
+    out << shadedCell << formatNumber(m[2][0]) << "</td>" << Qt::endl;
+    out << plainCell << formatNumber(m[2][1]) << "</td>" << Qt::endl;
+    out << shadedCell << formatNumber(m[2][2]) << "</td>" << Qt::endl;
     out << (k == 3 ? "<td></td></tr></tbody></table></p>" : "<td></td></tr></tbody></table><br>")
         << Qt::endl;
 }
@@ -159,8 +153,9 @@ void writeTextDeterminant(QTextStream &out, const Lin3x3System &system, int k, d
     out << prefix << Width3{m[0][0]} << " " << Width3{m[0][1]} << " " << Width3{m[0][2]} << " |"
         << Qt::endl;
     out << label << Width3{m[1][0]} << " " << Width3{m[1][1]} << " " << Width3{m[1][2]} << " | = ("
-        << num(p.p1) << ") + (" << num(p.p3) << ") + (" << num(p.p2) << ") - (" << num(p.p4)
-        << ") - (" << num(p.p5) << ") - (" << num(p.p6) << ") = " << num(determinant) << Qt::endl;
+        << formatNumber(p.p1) << ") + (" << formatNumber(p.p3) << ") + (" << formatNumber(p.p2)
+        << ") - (" << formatNumber(p.p4) << ") - (" << formatNumber(p.p5) << ") - ("
+        << formatNumber(p.p6) << ") = " << formatNumber(determinant) << Qt::endl;
     out << prefix << Width3{m[2][0]} << " " << Width3{m[2][1]} << " " << Width3{m[2][2]} << " |\n"
         << Qt::endl;
 }
@@ -174,8 +169,9 @@ void writeTextFooter(QTextStream &out)
 
 } // namespace
 
-void writeLin2x2Html(QTextStream &out, const Lin2x2System &s, const Lin2x2Results &results)
+void writeLin2x2Html(QTextStream &out, const Lin2x2System &s)
 {
+    const Lin2x2Results results = computeLin2x2(s);
     writeHtmlHead(out);
     out << R"html(<meta content="Tarvinel" name="author"></head><body><p style="font-family: sans-serif;" align="center">)html"
         << Qt::endl;
@@ -184,28 +180,30 @@ void writeLin2x2Html(QTextStream &out, const Lin2x2System &s, const Lin2x2Result
         << Qt::endl;
     out << R"html(<p style="font-family: sans-serif;" align="left"><b>System of equations:</b><br>)html"
         << Qt::endl;
-    out << num(s.a1) << "<b>x</b> + " << num(s.b1) << "<b>y</b> =&nbsp;" << num(s.c1) << "<br>"
-        << Qt::endl;
-    out << num(s.a2) << "<b>x</b> + " << num(s.b2) << "<b>y</b> =&nbsp;" << num(s.c2) << "</p>"
-        << Qt::endl;
+    out << formatNumber(s.a1) << "<b>x</b> + " << formatNumber(s.b1) << "<b>y</b> =&nbsp;"
+        << formatNumber(s.c1) << "<br>" << Qt::endl;
+    out << formatNumber(s.a2) << "<b>x</b> + " << formatNumber(s.b2) << "<b>y</b> =&nbsp;"
+        << formatNumber(s.c2) << "</p>" << Qt::endl;
     out << R"html(<p style="font-family: sans-serif;" align="left"><b>Solution:</b><br><br>)html"
         << Qt::endl;
-    out << R"html(<span style="font-weight: bold;">D</span> = ()html" << num(s.a1) << ")*("
-        << num(s.b2) << ") - (" << num(s.b1) << ")*(" << num(s.a2) << ") = " << num(results.d)
-        << "<br><br>" << Qt::endl;
-    out << R"html(<span style="font-weight: bold;">x</span> = [()html" << num(s.c1) << ")*("
-        << num(s.b2) << ") - (" << num(s.c2) << ")*(" << num(s.b1)
-        << R"html()] / <span style="font-weight: bold;">D</span><br><br>)html" << Qt::endl;
-    out << R"html(<span style="font-weight: bold;">y</span> = [()html" << num(s.a1) << ")*("
-        << num(s.c2) << ") - (" << num(s.a2) << ")*(" << num(s.c1)
-        << R"html()] / <span style="font-weight: bold;">D</span></p>)html" << Qt::endl;
+    out << R"html(<span style="font-weight: bold;">D</span> = ()html" << formatNumber(s.a1) << ")*("
+        << formatNumber(s.b2) << ") - (" << formatNumber(s.b1) << ")*(" << formatNumber(s.a2)
+        << ") = " << formatNumber(results.d) << "<br><br>" << Qt::endl;
+    out << R"html(<span style="font-weight: bold;">x</span> = [()html" << formatNumber(s.c1)
+        << ")*(" << formatNumber(s.b2) << ") - (" << formatNumber(s.c2) << ")*("
+        << formatNumber(s.b1) << R"html()] / <span style="font-weight: bold;">D</span><br><br>)html"
+        << Qt::endl;
+    out << R"html(<span style="font-weight: bold;">y</span> = [()html" << formatNumber(s.a1)
+        << ")*(" << formatNumber(s.c2) << ") - (" << formatNumber(s.a2) << ")*("
+        << formatNumber(s.c1) << R"html()] / <span style="font-weight: bold;">D</span></p>)html"
+        << Qt::endl;
     out << resultTable << Qt::endl;
     if (results.solvable()) {
         out << "<tbody><tr>" << shadedResultCell << Qt::endl;
-        out << "<b>x</b> =&nbsp;<i><b>" << num(results.x) << "</b></i></td>" << Qt::endl;
+        out << "<b>x</b> =&nbsp;<i><b>" << formatNumber(results.x) << "</b></i></td>" << Qt::endl;
         out << plainResultCell << Qt::endl;
-        out << "<b>y</b> =&nbsp;<i><b>" << num(results.y) << "</b></i></td></tr></tbody></table>"
-            << Qt::endl;
+        out << "<b>y</b> =&nbsp;<i><b>" << formatNumber(results.y)
+            << "</b></i></td></tr></tbody></table>" << Qt::endl;
     } else {
         out << "<tbody><tr>" << spanningResultCell << Qt::endl;
         out << noSolutionSentence << "</tr></tbody></table>" << Qt::endl;
@@ -213,8 +211,9 @@ void writeLin2x2Html(QTextStream &out, const Lin2x2System &s, const Lin2x2Result
     writeHtmlFooter(out);
 }
 
-void writeLin3x3Html(QTextStream &out, const Lin3x3System &system, const Lin3x3Results &results)
+void writeLin3x3Html(QTextStream &out, const Lin3x3System &system)
 {
+    const Lin3x3Results results = computeLin3x3(system);
     const auto &rows = system.rows;
     writeHtmlHead(out);
     out << R"html(<meta name="author" content="Tarvinel"></head><body>)html" << Qt::endl;
@@ -225,8 +224,8 @@ void writeLin3x3Html(QTextStream &out, const Lin3x3System &system, const Lin3x3R
     out << R"html(<p style="font-family: sans-serif;" align="left"><b>System of equations:</b><br>)html"
         << Qt::endl;
     for (const auto &row : rows)
-        out << num(row[0]) << "<b>x</b> + " << num(row[1]) << "<b>y</b> + " << num(row[2])
-            << "<b>z</b> = " << num(row[3]) << "<br>" << Qt::endl;
+        out << formatNumber(row[0]) << "<b>x</b> + " << formatNumber(row[1]) << "<b>y</b> + "
+            << formatNumber(row[2]) << "<b>z</b> = " << formatNumber(row[3]) << "<br>" << Qt::endl;
     out << R"html(</p><p style="font-family: sans-serif;" align="left"><b>Solution:</b><br>)html"
         << Qt::endl;
     for (int k = 0; k < 4; ++k)
@@ -249,11 +248,14 @@ void writeLin3x3Html(QTextStream &out, const Lin3x3System &system, const Lin3x3R
         break;
     case Lin3x3Outcome::Solution:
         out << shadedResultCell << Qt::endl;
-        out << "<b>x</b> = D1 : D = <i><b>" << num(results.x) << "</b></i></td>" << Qt::endl;
+        out << "<b>x</b> = D1 : D = <i><b>" << formatNumber(results.x) << "</b></i></td>"
+            << Qt::endl;
         out << plainResultCell << Qt::endl;
-        out << "<b>y</b> = D2 : D = <i><b>" << num(results.y) << "</b></i></td>" << Qt::endl;
+        out << "<b>y</b> = D2 : D = <i><b>" << formatNumber(results.y) << "</b></i></td>"
+            << Qt::endl;
         out << shadedResultCell << Qt::endl;
-        out << "<b>z</b> = D3 : D = <i><b>" << num(results.z) << "</b></i></td>" << Qt::endl;
+        out << "<b>z</b> = D3 : D = <i><b>" << formatNumber(results.z) << "</b></i></td>"
+            << Qt::endl;
         break;
     }
     out << R"html(</tr></tbody></table><hr style="font-family: sans-serif;" noshade="noshade" size="2">)html"
@@ -273,7 +275,7 @@ void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &f)
         << Qt::endl;
     out << R"html(<p style="font-family: sans-serif;" align="left"><b>Equation:</b><br>)html"
         << Qt::endl;
-    out << "y = " << num(f.a) << "x&sup2;&nbsp;";
+    out << "y = " << formatNumber(f.a) << "x&sup2;&nbsp;";
     writeLinearTerms(out, f);
     out << R"html(</p><p style="font-family: sans-serif;" align="left">The<span style="font-weight: bold;"> quadratic formula:</span></p>)html"
         << Qt::endl;
@@ -282,8 +284,9 @@ void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &f)
     out << R"html(<tbody><tr><td style="width: 15px; font-family: Helvetica,Arial,sans-serif; font-weight: bold;"></td>)html"
         << Qt::endl;
     out << R"html(<td style="font-family: Helvetica,Arial,sans-serif;">)html" << Qt::endl;
-    out << num(-f.b) << "&plusmn; &radic;[" << num(f.b * f.b);
-    writeFourACTerm(out, f, "]</td></tr><tr>");
+    out << formatNumber(-f.b) << "&plusmn; &radic;[" << formatNumber(f.b * f.b);
+    if (writeFourACTerm(out, f))
+        out << "]</td></tr><tr>" << Qt::endl;
     out << R"html(<td style="width: 50px; font-family: Helvetica,Arial,sans-serif; font-weight: bold;">)html"
         << Qt::endl;
     out << R"html(<span style="font-weight: normal;">x1,2 =</span></td>)html" << Qt::endl;
@@ -295,12 +298,12 @@ void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &f)
         << Qt::endl;
     out << R"html(<td style="font-family: Helvetica,Arial,sans-serif; font-weight: bold;">)html"
         << Qt::endl;
-    out << R"html(<span style="font-weight: normal;">)html" << num(f.a + f.a)
+    out << R"html(<span style="font-weight: normal;">)html" << formatNumber(f.a + f.a)
         << "</span></td></tr></tbody></table>" << Qt::endl;
     out << R"html(<p style="font-family: sans-serif;" align="left">The<span style="font-weight: bold;"> vertex </span>of the parabola: )html"
         << Qt::endl;
-    out << R"html(<span style="font-weight: bold;">[)html" << num(values.xv) << ";"
-        << num(values.yv) << "]<br><br>" << Qt::endl;
+    out << R"html(<span style="font-weight: bold;">[)html" << formatNumber(values.xv) << ";"
+        << formatNumber(values.yv) << "]<br><br>" << Qt::endl;
 
     const char rising[] =
         R"html(</span>The function is<span style="font-weight: bold;"> rising </span>(ascending) at the interval of: )html";
@@ -309,10 +312,10 @@ void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &f)
     const VertexKind kind = vertexKind(values);
     if (kind != VertexKind::Undecided) {
         out << (kind == VertexKind::Highest ? rising : falling) << Qt::endl;
-        out << R"html(<span style="font-weight: bold;">(-infinity;)html" << num(values.xv)
+        out << R"html(<span style="font-weight: bold;">(-infinity;)html" << formatNumber(values.xv)
             << ")<br>" << Qt::endl;
         out << (kind == VertexKind::Highest ? falling : rising) << Qt::endl;
-        out << R"html(<span style="font-weight: bold;">()html" << num(values.xv)
+        out << R"html(<span style="font-weight: bold;">()html" << formatNumber(values.xv)
             << ";infinity)</span><br></p>" << Qt::endl;
     }
 
@@ -328,16 +331,17 @@ void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &f)
         out << rootsHeading << "The function returns one root:</span></p>" << Qt::endl;
         out << rootsTable << Qt::endl;
         out << spanningResultCell << Qt::endl;
-        out << "<b>x</b> =&nbsp;<i><b>" << num(values.xv) << "</b></i></td></tr></tbody></table>"
-            << Qt::endl;
+        out << "<b>x</b> =&nbsp;<i><b>" << formatNumber(values.xv)
+            << "</b></i></td></tr></tbody></table>" << Qt::endl;
         break;
     case RootCount::Two:
         out << rootsHeading << "The function returns two roots:</span></p>" << Qt::endl;
         out << rootsTable << Qt::endl;
         out << shadedResultCell << Qt::endl;
-        out << "<b>x1</b> =&nbsp;<i><b>" << num(values.root1) << "</b></i></td>" << Qt::endl;
+        out << "<b>x1</b> =&nbsp;<i><b>" << formatNumber(values.root1) << "</b></i></td>"
+            << Qt::endl;
         out << plainResultCell << Qt::endl;
-        out << "<b>x2</b> =&nbsp;<i><b>" << num(values.root2)
+        out << "<b>x2</b> =&nbsp;<i><b>" << formatNumber(values.root2)
             << "</b></i></td></tr></tbody></table>" << Qt::endl;
         break;
     case RootCount::Undefined:
@@ -346,46 +350,49 @@ void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &f)
     writeHtmlFooter(out);
 }
 
-void writeLin2x2Text(QTextStream &out, const Lin2x2System &s, const Lin2x2Results &results)
+void writeLin2x2Text(QTextStream &out, const Lin2x2System &s)
 {
+    const Lin2x2Results results = computeLin2x2(s);
     out << "---------------Zeqa output - Linear equations (2 by 2 matrix)---------------"
         << Qt::endl;
     out << "\nSystem of equations:\n" << Qt::endl;
-    out << num(s.a1) << "x + " << num(s.b1) << "y = " << num(s.c1) << Qt::endl;
-    out << num(s.a2) << "x + " << num(s.b2) << "y = " << num(s.c2) << Qt::endl;
+    out << formatNumber(s.a1) << "x + " << formatNumber(s.b1) << "y = " << formatNumber(s.c1)
+        << Qt::endl;
+    out << formatNumber(s.a2) << "x + " << formatNumber(s.b2) << "y = " << formatNumber(s.c2)
+        << Qt::endl;
     out << "\nSolution:\n" << Qt::endl;
-    out << "D = (" << num(s.a1) << ")*(" << num(s.b2) << ") - (" << num(s.b1) << ")*(" << num(s.a2)
-        << ") = " << num(results.d) << "\n"
+    out << "D = (" << formatNumber(s.a1) << ")*(" << formatNumber(s.b2) << ") - ("
+        << formatNumber(s.b1) << ")*(" << formatNumber(s.a2) << ") = " << formatNumber(results.d)
+        << "\n"
         << Qt::endl;
-    out << "x = [(" << num(s.c1) << ")*(" << num(s.b2) << ") - (" << num(s.c2) << ")*(" << num(s.b1)
-        << ")] / D\n"
+    out << "x = [(" << formatNumber(s.c1) << ")*(" << formatNumber(s.b2) << ") - ("
+        << formatNumber(s.c2) << ")*(" << formatNumber(s.b1) << ")] / D\n"
         << Qt::endl;
-    out << "y = [(" << num(s.a1) << ")*(" << num(s.c2) << ") - (" << num(s.a2) << ")*(" << num(s.c1)
-        << ")] / D\n"
+    out << "y = [(" << formatNumber(s.a1) << ")*(" << formatNumber(s.c2) << ") - ("
+        << formatNumber(s.a2) << ")*(" << formatNumber(s.c1) << ")] / D\n"
         << Qt::endl;
     if (results.solvable()) {
-        out << "x = " << num(results.x) << Qt::endl;
-        out << "y = " << num(results.y) << Qt::endl;
+        out << "x = " << formatNumber(results.x) << Qt::endl;
+        out << "y = " << formatNumber(results.y) << Qt::endl;
     } else {
         out << "There is no solution for this system of equations." << Qt::endl;
     }
     writeTextFooter(out);
 }
 
-void writeLin3x3Text(QTextStream &out, const Lin3x3System &system, const Lin3x3Results &results)
+void writeLin3x3Text(QTextStream &out, const Lin3x3System &system)
 {
+    const Lin3x3Results results = computeLin3x3(system);
     out << "---------------Zeqa output - Linear equations (3 by 3 matrix)---------------"
         << Qt::endl;
     out << "\nSystem of equations:\n" << Qt::endl;
     for (const auto &row : system.rows)
-        out << num(row[0]) << "x + " << num(row[1]) << "y + " << num(row[2])
-            << "z = " << num(row[3]) << Qt::endl;
+        out << formatNumber(row[0]) << "x + " << formatNumber(row[1]) << "y + "
+            << formatNumber(row[2]) << "z = " << formatNumber(row[3]) << Qt::endl;
     out << "\nSolution:\n" << Qt::endl;
     for (int k = 0; k < 4; ++k)
         writeTextDeterminant(out, system, k, results.determinants[k]);
 
-    // The result lines get no line end of their own: the closing rule starts
-    // with one.
     switch (lin3x3Outcome(system, results)) {
     case Lin3x3Outcome::DependentEquations:
         out << "\nx = D1 : D = R\ny = D2 : D = f(x)\nz = D3 : D = f(x)\n";
@@ -394,8 +401,9 @@ void writeLin3x3Text(QTextStream &out, const Lin3x3System &system, const Lin3x3R
         out << "\nThere is no solution for this system of equations." << Qt::endl;
         break;
     case Lin3x3Outcome::Solution:
-        out << "\nx = D1 : D = " << num(results.x) << "\ny = D2 : D = " << num(results.y)
-            << "\nz = D3 : D = " << num(results.z) << "\n";
+        out << "\nx = D1 : D = " << formatNumber(results.x)
+            << "\ny = D2 : D = " << formatNumber(results.y)
+            << "\nz = D3 : D = " << formatNumber(results.z) << "\n";
         break;
     }
     writeTextFooter(out);
@@ -407,15 +415,17 @@ void writeQuadraticText(QTextStream &out, const QuadraticFunction &f)
     out << "---------------------Zeqa output - Quadratic equations----------------------"
         << Qt::endl;
     out << "\nEquation:\n" << Qt::endl;
-    out << "y = " << num(f.a) << "xx ";
+    out << "y = " << formatNumber(f.a) << "xx ";
     writeLinearTerms(out, f);
     out << "\nThe quadratic formula:" << Qt::endl;
     out << " (curly brackets used instead of the square root sign)\n" << Qt::endl;
-    out << "       " << num(-f.b) << " +/- {" << num(f.b * f.b);
-    writeFourACTerm(out, f, "}");
+    out << "       " << formatNumber(-f.b) << " +/- {" << formatNumber(f.b * f.b);
+    if (writeFourACTerm(out, f))
+        out << "}" << Qt::endl;
     out << "x1,2 = ------------------------------" << Qt::endl;
-    out << "       " << num(f.a + f.a) << Qt::endl;
-    out << "\nThe vertex of the parabola: [" << num(values.xv) << ";" << num(values.yv) << "]\n"
+    out << "       " << formatNumber(f.a + f.a) << Qt::endl;
+    out << "\nThe vertex of the parabola: [" << formatNumber(values.xv) << ";"
+        << formatNumber(values.yv) << "]\n"
         << Qt::endl;
 
     const char risingUpTo[] = "The function is rising (ascending) at the interval of: (-infinity;";
@@ -425,12 +435,12 @@ void writeQuadraticText(QTextStream &out, const QuadraticFunction &f)
     const char fallingFrom[] = "The function is falling (descending) at the interval of: (";
     switch (vertexKind(values)) {
     case VertexKind::Highest:
-        out << risingUpTo << num(values.xv) << ")" << Qt::endl;
-        out << fallingFrom << num(values.xv) << ";infinity)" << Qt::endl;
+        out << risingUpTo << formatNumber(values.xv) << ")" << Qt::endl;
+        out << fallingFrom << formatNumber(values.xv) << ";infinity)" << Qt::endl;
         break;
     case VertexKind::Lowest:
-        out << fallingUpTo << num(values.xv) << ")" << Qt::endl;
-        out << risingFrom << num(values.xv) << ";infinity)" << Qt::endl;
+        out << fallingUpTo << formatNumber(values.xv) << ")" << Qt::endl;
+        out << risingFrom << formatNumber(values.xv) << ";infinity)" << Qt::endl;
         break;
     case VertexKind::Undecided:
         break;
@@ -442,11 +452,12 @@ void writeQuadraticText(QTextStream &out, const QuadraticFunction &f)
         break;
     case RootCount::One:
         out << "\nThe function returns one root:" << Qt::endl;
-        out << "x = " << num(values.xv) << Qt::endl;
+        out << "x = " << formatNumber(values.xv) << Qt::endl;
         break;
     case RootCount::Two:
         out << "\nThe function returns two roots:" << Qt::endl;
-        out << "x1 = " << num(values.root1) << "\nx2 = " << num(values.root2) << Qt::endl;
+        out << "x1 = " << formatNumber(values.root1) << "\nx2 = " << formatNumber(values.root2)
+            << Qt::endl;
         break;
     case RootCount::Undefined:
         break;
@@ -458,16 +469,12 @@ void writeReport(QTextStream &out, ReportFormat format, PageKind page, const QSt
 {
     const bool html = format == ReportFormat::Html;
     switch (page) {
-    case PageKind::Lin2x2: {
-        const Lin2x2System system = readLin2x2System(fieldTexts<6>(inputs));
-        (html ? writeLin2x2Html : writeLin2x2Text)(out, system, computeLin2x2(system));
+    case PageKind::Lin2x2:
+        (html ? writeLin2x2Html : writeLin2x2Text)(out, readLin2x2System(fieldTexts<6>(inputs)));
         break;
-    }
-    case PageKind::Lin3x3: {
-        const Lin3x3System system = readLin3x3System(fieldTexts<12>(inputs));
-        (html ? writeLin3x3Html : writeLin3x3Text)(out, system, computeLin3x3(system));
+    case PageKind::Lin3x3:
+        (html ? writeLin3x3Html : writeLin3x3Text)(out, readLin3x3System(fieldTexts<12>(inputs)));
         break;
-    }
     case PageKind::Quadratic:
         (html ? writeQuadraticHtml
               : writeQuadraticText)(out, readQuadraticFunction(fieldTexts<3>(inputs)));

@@ -6,19 +6,20 @@
 class QTextStream;
 
 // The two export formats of each page: an HTML page and a plain-text report,
-// English in every interface language. Each writer writes the whole report
-// into `out`, a stream with default settings, ending its last line with
-// Qt::endl; every number text comes from formatNumber. The results are those
-// of computeLin2x2 and computeLin3x3 for the same system.
+// English in every interface language. Each writer computes what it shows
+// from the page's problem and writes the whole report into `out`, a stream
+// with default settings, ending its last line with Qt::endl. Numbers go in
+// as formatNumber texts, never through the stream's own number output, so
+// that screen and reports cannot drift apart.
 namespace zeqa
 {
 
-void writeLin2x2Html(QTextStream &out, const Lin2x2System &system, const Lin2x2Results &results);
-void writeLin3x3Html(QTextStream &out, const Lin3x3System &system, const Lin3x3Results &results);
+void writeLin2x2Html(QTextStream &out, const Lin2x2System &system);
+void writeLin3x3Html(QTextStream &out, const Lin3x3System &system);
 void writeQuadraticHtml(QTextStream &out, const QuadraticFunction &function);
 
-void writeLin2x2Text(QTextStream &out, const Lin2x2System &system, const Lin2x2Results &results);
-void writeLin3x3Text(QTextStream &out, const Lin3x3System &system, const Lin3x3Results &results);
+void writeLin2x2Text(QTextStream &out, const Lin2x2System &system);
+void writeLin3x3Text(QTextStream &out, const Lin3x3System &system);
 void writeQuadraticText(QTextStream &out, const QuadraticFunction &function);
 
 enum class ReportFormat { Html, Text };
