@@ -7,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    scaleWithTheScreen();
     QApplication application(argc, argv);
     zeqa::settings::nameApplication();
     QTranslator translator;

@@ -5,6 +5,11 @@
 
 class QTranslator;
 
+// Lets the toolkit draw every window at its laid-out size times the screen's
+// own scale factor (1.5 at 144 dpi, 2 at 192 dpi). Call it before the
+// application object is created.
+void scaleWithTheScreen();
+
 // Sets the default style, then the stored one, and installs `translator`
 // with the stored language's translation (installed even when nothing
 // loads, which leaves the interface in English). Returns the translation

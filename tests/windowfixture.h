@@ -8,6 +8,7 @@
 #include "equations.h"
 #include "reports.h"
 #include "settings.h"
+#include "startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,12 +23,14 @@
 #include <QtTest>
 
 // QTEST_MAIN, with the program's names on the application, so that a
-// default QSettings is the program's store in the tests too.
+// default QSettings is the program's store in the tests too, and scaled as
+// the program is (QTEST_MAIN's fonts at 96 dpi would fit texts on a denser
+// screen where the program's own do not).
 #define ZEQA_TEST_MAIN(TestObject)                                                                 \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
+        scaleWithTheScreen();                                                                      \
         QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         zeqa::settings::nameApplication();                                                         \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
