@@ -7,6 +7,7 @@
 
 #include "settingsfile.h"
 #include "startup.h"
+#include "windowfixture.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -28,6 +29,8 @@
 #include <QTranslator>
 #include <QVector>
 #include <QtMath>
+
+#include <memory>
 
 using Message = QPair<QString, QString>; // context, source text
 
@@ -164,6 +167,36 @@ inline bool showsWholeText(const QPushButton *button)
     return metrics.horizontalAdvance(button->text()) + iconWidth <= contents.width() &&
            qMax(metrics.height(), button->iconSize().height()) <= contents.height();
 }
+
+// The opening of every window's cut-off check: the window made in the
+// interface language `code`, which stays installed while this lives.
+template <class Window> class WindowInLanguage
+{
+public:
+    explicit WindowInLanguage(const QString &code) : code(code), language(code) {}
+
+    // Makes the window, shows it and checks what every window shows alike:
+    // its title, which is `englishTitle` in English only, and every push
+    // button's whole text. Check QTest::currentTestFailed() after.
+    void open(const QString &englishTitle)
+    {
+        QVERIFY(language.isLoaded());
+        window = std::make_unique<Window>();
+        QWidget *shown = window.get();
+        QVERIFY(showOnScreen(shown));
+        QCOMPARE(shown->windowTitle() == englishTitle, code == QLatin1String("en"));
+        for (const QPushButton *button : shown->findChildren<QPushButton *>())
+            QVERIFY2(showsWholeText(button), qPrintable(button->text()));
+    }
+
+    Window *get() const { return window.get(); }
+    Window *operator->() const { return window.get(); }
+
+private:
+    const QString code;
+    const InstalledLanguage language;
+    std::unique_ptr<Window> window;
+};
 
 // A top-level window of its own: no parent, the fixed size, its title and
 // an icon.
