@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
@@ -168,6 +169,14 @@ inline bool showsWholeText(const QPushButton *button)
            qMax(metrics.height(), button->iconSize().height()) <= contents.height();
 }
 
+// The screen's scale factor this run was started for: the density that
+// run-at-dpi.sh hands on, over the 96 dpi the windows are laid out for.
+inline qreal expectedScreenFactor()
+{
+    const int dpi = qEnvironmentVariableIntValue("ZEQA_SCREEN_DPI");
+    return dpi > 0 ? dpi / 96.0 : 1.0;
+}
+
 // The opening of every window's cut-off check: the window made in the
 // interface language `code`, which stays installed while this lives.
 template <class Window> class WindowInLanguage
@@ -176,8 +185,9 @@ public:
     explicit WindowInLanguage(const QString &code) : code(code), language(code) {}
 
     // Makes the window, shows it and checks what every window shows alike:
-    // its title, which is `englishTitle` in English only, and every push
-    // button's whole text. Check QTest::currentTestFailed() after.
+    // its title, which is `englishTitle` in English only; every push
+    // button's whole text; and a size on the screen of at least its laid-out
+    // size times the screen's factor. Check QTest::currentTestFailed() after.
     void open(const QString &englishTitle)
     {
         QVERIFY(language.isLoaded());
@@ -187,6 +197,19 @@ public:
         QCOMPARE(shown->windowTitle() == englishTitle, code == QLatin1String("en"));
         for (const QPushButton *button : shown->findChildren<QPushButton *>())
             QVERIFY2(showsWholeText(button), qPrintable(button->text()));
+
+        // A grab of the window is as large as the X server has made it.
+        const QSize laidOut = shown->size();
+        const QSize onScreen = shown->screen()->grabWindow(shown->winId()).size();
+        const qreal factor = expectedScreenFactor();
+        QVERIFY2(onScreen.width() >= laidOut.width() * factor &&
+                     onScreen.height() >= laidOut.height() * factor,
+                 qPrintable(QStringLiteral("%1x%2 shown as %3x%4 at a factor of %5")
+                                .arg(laidOut.width())
+                                .arg(laidOut.height())
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())
+                                .arg(factor)));
     }
 
     Window *get() const { return window.get(); }
