@@ -3,7 +3,8 @@
 
 // Helpers shared by the suites of the handbook, the about window and the
 // language dialog: reading their rich texts, watching translation and
-// showing them in each interface language.
+// showing them in each interface language, as the main window's cut-off
+// check does too.
 
 #include "settingsfile.h"
 #include "startup.h"
@@ -185,7 +186,8 @@ public:
     explicit WindowInLanguage(const QString &code) : code(code), language(code) {}
 
     // Makes the window, shows it and checks what every window shows alike:
-    // its title, which is `englishTitle` in English only; every push
+    // its title, which is `englishTitle` in English only (unless null, for
+    // a title that is the same in every language); every push
     // button's whole text; and a size on the screen of at least its laid-out
     // size times the screen's factor. Check QTest::currentTestFailed() after.
     void open(const QString &englishTitle)
@@ -194,7 +196,8 @@ public:
         window = std::make_unique<Window>();
         QWidget *shown = window.get();
         QVERIFY(showOnScreen(shown));
-        QCOMPARE(shown->windowTitle() == englishTitle, code == QLatin1String("en"));
+        if (!englishTitle.isNull())
+            QCOMPARE(shown->windowTitle() == englishTitle, code == QLatin1String("en"));
         for (const QPushButton *button : shown->findChildren<QPushButton *>())
             QVERIFY2(showsWholeText(button), qPrintable(button->text()));
 
