@@ -5,13 +5,9 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include <csignal>
-
 int main(int argc, char *argv[])
 {
-    // A file-size limit then fails the write with "File too large" instead
-    // of ending the program in the middle of an export.
-    std::signal(SIGXFSZ, SIG_IGN);
+    prepareProcess();
     QApplication application(argc, argv);
     zeqa::settings::nameApplication();
     QTranslator translator;

@@ -6,14 +6,35 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
+
+#include <csignal>
 
 void applyStyle(const QString &name)
 {
     if (QStyle *style = QStyleFactory::create(name))
         QApplication::setStyle(style);
+}
+
+void prepareProcess()
+{
+    // The forms are laid out in pixels at 96 dpi. Windows enlarges such a
+    // program as a whole on a denser screen; on Linux the toolkit does, once
+    // asked. The factor is kept unrounded, as the desktop sets it; the
+    // user's own QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS still apply.
+    // Icons are drawn from their full files, not from copies shrunk to their
+    // 96-dpi size.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    // Under a file-size limit an export then fails with "File too large"
+    // instead of the program being killed in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 // The forms are laid out for the Windows dialog font, which they name as

@@ -5,6 +5,12 @@
 
 class QTranslator;
 
+// Settles what must be settled before the application object is created:
+// the toolkit draws every window at its laid-out size times the screen's own
+// scale factor (1.5 at 144 dpi, 2 at 192 dpi), and a file-size limit fails
+// a write instead of ending the process.
+void prepareProcess();
+
 // Sets the default style, then the stored one, and installs `translator`
 // with the stored language's translation (installed even when nothing
 // loads, which leaves the interface in English). Returns the translation

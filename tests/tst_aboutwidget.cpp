@@ -90,14 +90,11 @@ void TestAboutWidget::nothingCutOff_data()
 void TestAboutWidget::nothingCutOff()
 {
     QFETCH(QString, code);
-    const InstalledLanguage language(code);
-    QVERIFY(language.isLoaded());
-    const auto window = std::make_unique<AboutWidget>();
-    QVERIFY(showOnScreen(window.get()));
-    QCOMPARE(window->windowTitle() == QLatin1String("About Zeqa"), code == QLatin1String("en"));
+    WindowInLanguage<AboutWidget> window(code);
+    window.open(QStringLiteral("About Zeqa"));
+    if (QTest::currentTestFailed())
+        return;
 
-    auto *close = child<QPushButton>(window.get(), "btnClose");
-    QVERIFY2(showsWholeText(close), qPrintable(close->text()));
     auto *heading = child<QLabel>(window.get(), "label_zeqa");
     const QString headingText = plainText(heading->text());
     QVERIFY2(heading->sizeHint().width() <= heading->width(), qPrintable(headingText));

@@ -289,8 +289,9 @@ enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4 };
 bool limitChild(const QByteArray &limit)
 {
     if (limit == sizeLimit) {
+        // The program's own preparation makes the limit fail the write
+        // rather than end the process.
         const rlim_t bytes = 512;
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit fileSize{bytes, bytes};
         return setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
     }
@@ -1195,6 +1196,7 @@ void TestExport::boxesFollowTheTranslation()
 
 int main(int argc, char **argv)
 {
+    prepareProcess();
     zeqa::settings::nameApplication();
     const QString childTarget = qEnvironmentVariable(childTargetVariable);
     if (!childTarget.isEmpty())

@@ -104,15 +104,11 @@ void TestHelpWidget::nothingCutOff_data()
 void TestHelpWidget::nothingCutOff()
 {
     QFETCH(QString, code);
-    const InstalledLanguage language(code);
-    QVERIFY(language.isLoaded());
-    const auto window = std::make_unique<HelpWidget>();
-    QVERIFY(showOnScreen(window.get()));
-    QCOMPARE(window->windowTitle() == QLatin1String("Zeqa - Handbook"),
-             code == QLatin1String("en"));
+    WindowInLanguage<HelpWidget> window(code);
+    window.open(QStringLiteral("Zeqa - Handbook"));
+    if (QTest::currentTestFailed())
+        return;
 
-    auto *close = child<QPushButton>(window.get(), "btnClose");
-    QVERIFY2(showsWholeText(close), qPrintable(close->text()));
     auto *heading = child<QLabel>(window.get(), "label_zeqa");
     const QString headingText = plainText(heading->text());
     QVERIFY2(heading->sizeHint().width() <= window->width() - heading->x(),

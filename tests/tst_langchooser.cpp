@@ -166,17 +166,11 @@ void TestLangChooser::nothingCutOff_data()
 void TestLangChooser::nothingCutOff()
 {
     QFETCH(QString, code);
-    const InstalledLanguage language(code);
-    QVERIFY(language.isLoaded());
-    const auto dialog = std::make_unique<LangChooser>();
-    QVERIFY(showOnScreen(dialog.get()));
-    QCOMPARE(dialog->windowTitle() == QLatin1String("Zeqa - Change Language"),
-             code == QLatin1String("en"));
+    WindowInLanguage<LangChooser> dialog(code);
+    dialog.open(QStringLiteral("Zeqa - Change Language"));
+    if (QTest::currentTestFailed())
+        return;
 
-    for (const char *name : {"btnOK", "btnCancel"}) {
-        auto *button = child<QPushButton>(dialog.get(), name);
-        QVERIFY2(showsWholeText(button), qPrintable(button->text()));
-    }
     // Both get the room they ask for; the list asks for its longest entry.
     const auto fits = [](const QWidget *widget) {
         return widget->width() >= widget->sizeHint().width() &&

@@ -8,6 +8,7 @@
 #include "equations.h"
 #include "reports.h"
 #include "settings.h"
+#include "startup.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -24,13 +25,15 @@
 
 // QTEST_MAIN in a home of the test program's own, with the program's names
 // on the application, so that a default QSettings is the program's store in
-// the tests too.
+// the tests too, and the process prepared as the program's is (QTEST_MAIN's
+// fonts at 96 dpi would fit texts on a denser screen where the program's
+// own do not).
 #define ZEQA_TEST_MAIN(TestObject)                                                                 \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         const TestHome home;                                                                       \
+        prepareProcess();                                                                          \
         QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         zeqa::settings::nameApplication();                                                         \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

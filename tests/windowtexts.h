@@ -3,16 +3,19 @@
 
 // Helpers shared by the suites of the handbook, the about window and the
 // language dialog: reading their rich texts, watching translation and
-// showing them in each interface language.
+// showing them in each interface language, as the main window's cut-off
+// check does too.
 
 #include "settingsfile.h"
 #include "startup.h"
+#include "windowfixture.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPair>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
@@ -28,6 +31,8 @@
 #include <QTranslator>
 #include <QVector>
 #include <QtMath>
+
+#include <memory>
 
 using Message = QPair<QString, QString>; // context, source text
 
@@ -164,6 +169,60 @@ inline bool showsWholeText(const QPushButton *button)
     return metrics.horizontalAdvance(button->text()) + iconWidth <= contents.width() &&
            qMax(metrics.height(), button->iconSize().height()) <= contents.height();
 }
+
+// The screen's scale factor this run was started for: the density that
+// run-at-dpi.sh hands on, over the 96 dpi the windows are laid out for.
+inline qreal expectedScreenFactor()
+{
+    const int dpi = qEnvironmentVariableIntValue("ZEQA_SCREEN_DPI");
+    return dpi > 0 ? dpi / 96.0 : 1.0;
+}
+
+// The opening of every window's cut-off check: the window made in the
+// interface language `code`, which stays installed while this lives.
+template <class Window> class WindowInLanguage
+{
+public:
+    explicit WindowInLanguage(const QString &code) : code(code), language(code) {}
+
+    // Makes the window, shows it and checks what every window shows alike:
+    // its title, which is `englishTitle` in English only (unless null, for
+    // a title that is the same in every language); every push
+    // button's whole text; and a size on the screen of at least its laid-out
+    // size times the screen's factor. Check QTest::currentTestFailed() after.
+    void open(const QString &englishTitle)
+    {
+        QVERIFY(language.isLoaded());
+        window = std::make_unique<Window>();
+        QWidget *shown = window.get();
+        QVERIFY(showOnScreen(shown));
+        if (!englishTitle.isNull())
+            QCOMPARE(shown->windowTitle() == englishTitle, code == QLatin1String("en"));
+        for (const QPushButton *button : shown->findChildren<QPushButton *>())
+            QVERIFY2(showsWholeText(button), qPrintable(button->text()));
+
+        // A grab of the window is as large as the X server has made it.
+        const QSize laidOut = shown->size();
+        const QSize onScreen = shown->screen()->grabWindow(shown->winId()).size();
+        const qreal factor = expectedScreenFactor();
+        QVERIFY2(onScreen.width() >= laidOut.width() * factor &&
+                     onScreen.height() >= laidOut.height() * factor,
+                 qPrintable(QStringLiteral("%1x%2 shown as %3x%4 at a factor of %5")
+                                .arg(laidOut.width())
+                                .arg(laidOut.height())
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())
+                                .arg(factor)));
+    }
+
+    Window *get() const { return window.get(); }
+    Window *operator->() const { return window.get(); }
+
+private:
+    const QString code;
+    const InstalledLanguage language;
+    std::unique_ptr<Window> window;
+};
 
 // A top-level window of its own: no parent, the fixed size, its title and
 // an icon.
