@@ -1,3 +1,4 @@
+#include "callfilter.h"
 #include "mainwindow.h"
 #include "scratchfiles.h"
 #include "windowfixture.h"
@@ -280,20 +281,23 @@ Shown failureBox(bool html, const QString &path, int error)
 const char childTargetVariable[] = "ZEQA_TEST_EXPORT_TARGET";
 const char childFormatVariable[] = "ZEQA_TEST_EXPORT_HTML";
 const char childLimitVariable[] = "ZEQA_TEST_EXPORT_LIMIT";
-const char sizeLimit[] = "size";       // files may not grow beyond 512 bytes
-const char withoutRoot[] = "unrooted"; // runs as nobody when started by root
+const char sizeLimit[] = "size";            // files may not grow beyond 512 bytes
+const char sizeLimitOnly[] = "size, named"; // nor be made unnamed (O_TMPFILE)
+const char withoutRoot[] = "unrooted";      // runs as nobody when started by root
 
 // Exit codes of the child beside 0.
 enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4 };
 
 bool limitChild(const QByteArray &limit)
 {
-    if (limit == sizeLimit) {
+    if (limit == sizeLimit || limit == sizeLimitOnly) {
         // The program's own preparation makes the limit fail the write
         // rather than end the process.
         const rlim_t bytes = 512;
         const rlimit fileSize{bytes, bytes};
-        return setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
+        // As on a file system without unnamed temporary files.
+        return setrlimit(RLIMIT_FSIZE, &fileSize) == 0 &&
+               (limit == sizeLimit || filterThisThread(Filter::NoUnnamedFiles) == 0);
     }
     if (limit == withoutRoot) {
         if (::geteuid() != 0)
@@ -407,7 +411,11 @@ private:
     QList<Shown> run(const char *command, const QList<Answer> &answers);
     int exportInChildProcess(const QString &path, bool html, const char *limit,
                              QList<Shown> &shown);
-    QStringList scratchFiles() const { return QDir(scratch->path()).entryList(QDir::Files); }
+    // Hidden ones too: a temporary file left behind may be one.
+    QStringList scratchFiles() const
+    {
+        return QDir(scratch->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
 
     MainWindow *window = nullptr;
@@ -676,21 +684,26 @@ void TestExport::readOnlyTargetIsLeftAlone()
 
 void TestExport::failedWriteKeepsThePreviousFile_data()
 {
-    addFormats();
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<QByteArray>("limit");
+    addBothFormats(QString(), QByteArray(sizeLimit));
+    addBothFormats(QStringLiteral("no unnamed temporary files"), QByteArray(sizeLimitOnly));
 }
 
 // The file opens, then the writing fails part-way: a child process may not
-// grow files beyond 512 bytes, which the 3x3 report passes.
+// grow files beyond 512 bytes, which the 3x3 report passes. Nothing is left
+// behind, the new file's name included where it needs one.
 void TestExport::failedWriteKeepsThePreviousFile()
 {
     QFETCH(bool, html);
+    QFETCH(QByteArray, limit);
 
     QVERIFY(expectedReport(formatOf(html), zeqa::PageKind::Lin3x3, lin3x3AtStart()).size() > 512);
     const QString path = scratchPath(QStringLiteral("previous"));
     QVERIFY(writeFile(path, "previous report\n"));
 
     QList<Shown> shown;
-    QCOMPARE(exportInChildProcess(path, html, sizeLimit, shown), 0);
+    QCOMPARE(exportInChildProcess(path, html, limit.constData(), shown), 0);
     QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
     QCOMPARE(shown[2], failureBox(html, path, EFBIG));
     QCOMPARE(readFile(path), QByteArray("previous report\n"));

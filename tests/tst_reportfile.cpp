@@ -1,3 +1,4 @@
+#include "callfilter.h"
 #include "reportfile.h"
 #include "reports.h"
 #include "scratchfiles.h"
@@ -13,20 +14,14 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <future>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -63,49 +58,6 @@ QByteArray report()
                                {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"});
 }
 
-// What a seccomp filter does to the writer's thread, and to no other.
-enum class Filter {
-    None,
-    NoUnnamedFiles, // open with O_TMPFILE fails as where the file system has none
-    StopAtSync,     // fsync and fdatasync wait for the test's main thread
-};
-
-#if defined(__x86_64__)
-constexpr quint32 auditArch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr quint32 auditArch = AUDIT_ARCH_AARCH64;
-#else
-constexpr quint32 auditArch = 0;
-#endif
-
-std::vector<sock_filter> filterProgram(Filter filter)
-{
-    const quint32 tmpfileBit = O_TMPFILE & ~O_DIRECTORY;
-    std::vector<sock_filter> program{
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, auditArch, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-    };
-    if (filter == Filter::NoUnnamedFiles) {
-        program.insert(program.end(),
-                       {
-                           BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
-                           BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
-                           BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, tmpfileBit, 0, 1),
-                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
-                       });
-    } else {
-        program.insert(program.end(), {
-                                          BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
-                                          BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 0, 1),
-                                          BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
-                                      });
-    }
-    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    return program;
-}
-
 struct Outcome {
     bool filtered = false; // the filter could be installed
     bool written = false;
@@ -122,22 +74,10 @@ Outcome writeOnThread(const QString &path, Filter filter,
     std::promise<int> installed; // the listener, 0 without one, -1 when refused
     std::atomic<bool> done{false};
     std::thread writer([&] {
-        if (filter != Filter::None) {
-            std::vector<sock_filter> program = filterProgram(filter);
-            const sock_fprog fprog{ushort(program.size()), program.data()};
-            const unsigned flags =
-                filter == Filter::StopAtSync ? SECCOMP_FILTER_FLAG_NEW_LISTENER : 0;
-            // Without TSYNC the filter holds for this thread alone.
-            const long listener =
-                auditArch == 0 || ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
-                    ? -1
-                    : ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &fprog);
-            installed.set_value(listener < 0 ? -1 : flags ? int(listener) : 0);
-            if (listener < 0)
-                return;
-        } else {
-            installed.set_value(0);
-        }
+        const int listener = filterThisThread(filter);
+        installed.set_value(listener);
+        if (listener < 0)
+            return;
         outcome.written = zeqa::writeReportFile(path, report(), outcome.reason);
         done = true;
     });
