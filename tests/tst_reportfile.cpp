@@ -400,28 +400,40 @@ void TestReportFile::sizeLimitKeepsTheOldFile_data()
     QTest::addColumn<Filter>("filter");
     QTest::addColumn<int>("nameLength");
     QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("throughALink");
 
-    QTest::newRow("old file") << Filter::None << 10 << true;
-    QTest::newRow("old file, no unnamed temporary files") << Filter::NoUnnamedFiles << 10 << true;
+    QTest::newRow("old file") << Filter::None << 10 << true << false;
+    QTest::newRow("old file, no unnamed temporary files")
+        << Filter::NoUnnamedFiles << 10 << true << false;
     QTest::newRow("old file with the longest name, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 255 << true;
-    QTest::newRow("new file") << Filter::None << 10 << false;
-    QTest::newRow("new file, no unnamed temporary files") << Filter::NoUnnamedFiles << 10 << false;
+        << Filter::NoUnnamedFiles << 255 << true << false;
+    QTest::newRow("new file") << Filter::None << 10 << false << false;
+    QTest::newRow("new file, no unnamed temporary files")
+        << Filter::NoUnnamedFiles << 10 << false << false;
+    QTest::newRow("new file through a dangling link") << Filter::None << 10 << false << true;
 }
 
 // The report passes the size limit: the old file stays as it was, a new
-// one is removed, and no temporary file is left.
+// one is removed (a link that led to it stays), and no temporary file is
+// left.
 void TestReportFile::sizeLimitKeepsTheOldFile()
 {
     QFETCH(Filter, filter);
     QFETCH(int, nameLength);
     QFETCH(bool, existing);
+    QFETCH(bool, throughALink);
 
     QVERIFY(report().size() > 512);
     const QString name = QString(nameLength - 4, QLatin1Char('r')) + QStringLiteral(".txt");
-    const QString path = scratchPath(name);
+    QString path = scratchPath(name);
     if (existing)
         QVERIFY(writeFile(path, "old report\n"));
+    QStringList kept = existing ? QStringList(name) : QStringList();
+    if (throughALink) {
+        QVERIFY(QFile::link(name, scratchPath(QStringLiteral("link.txt"))));
+        path = scratchPath(QStringLiteral("link.txt"));
+        kept << QStringLiteral("link.txt");
+    }
 
     Outcome outcome;
     {
@@ -433,7 +445,7 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
         QSKIP("this machine does not let a thread filter its own calls");
     QVERIFY(!outcome.written);
     QCOMPARE(outcome.reason, reasonFor(EFBIG));
-    QCOMPARE(entries(scratch->path()), existing ? QStringList(name) : QStringList());
+    QCOMPARE(entries(scratch->path()), kept);
     if (existing)
         QCOMPARE(readFile(path), QByteArray("old report\n"));
 }

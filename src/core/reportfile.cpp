@@ -65,18 +65,22 @@ bool refused(int error)
 
 constexpr int writeOnly = O_WRONLY | O_CLOEXEC;
 
-// Opens the name once, as the kernel resolves it: its links, their limit
-// and their protections are the kernel's. Only O_EXCL tells for certain
-// that this open made the file. A name that exists is opened as a plain
-// open would open it; a file made through a dangling link is not counted
-// as made here, since nothing tells. Non-blocking first, so that a FIFO
-// without a reader cannot hold up the decision.
+// Opens the name as the kernel resolves it: its links, their limit and
+// their protections are the kernel's. Tells whether this open made the
+// file: O_EXCL does for a free name; a name that exists is opened as it
+// stands, and only a dangling link (or a file removed meanwhile) makes it
+// be created after all. Non-blocking, so that a FIFO without a reader
+// cannot hold up the decision.
 int openTarget(const QByteArray &name, Descriptor &file, bool &created)
 {
     int fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT | O_EXCL, 0666);
     created = fd >= 0;
     if (fd < 0 && errno == EEXIST)
+        fd = ::open(name.constData(), writeOnly | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT) {
         fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT, 0666);
+        created = fd >= 0;
+    }
     if (fd < 0 && errno == ENXIO) // a FIFO without a reader: wait for one, as a plain open does
         fd = ::open(name.constData(), writeOnly | O_CREAT, 0666);
     if (fd < 0)
