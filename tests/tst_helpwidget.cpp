@@ -287,9 +287,7 @@ void TestHelpWidget::quadraticFormulaStaysWhole()
 {
     QFETCH(QString, code);
     QFETCH(QString, style);
-    const auto restoreStyle =
-        qScopeGuard([previous = QApplication::style()->objectName()] { applyStyle(previous); });
-    applyStyle(style);
+    const StyleInUse inUse(style);
     QCOMPARE(QApplication::style()->objectName(), style.toLower());
     const InstalledLanguage language(code);
     QVERIFY(language.isLoaded());

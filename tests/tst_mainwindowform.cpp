@@ -951,11 +951,7 @@ void TestMainWindowForm::determinantMatricesFit_data()
 void TestMainWindowForm::determinantMatricesFit()
 {
     QFETCH(QString, style);
-    // The later cases run in the style the suite started with, even when a
-    // check here fails.
-    const auto restoreStyle =
-        qScopeGuard([previous = QApplication::style()->objectName()] { applyStyle(previous); });
-    applyStyle(style);
+    const StyleInUse inUse(style);
     MainWindow shown;
     QVERIFY(showOnScreen(&shown));
     for (int d = 0; d < 4; ++d) {

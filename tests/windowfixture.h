@@ -18,6 +18,7 @@
 #include <QPair>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextStream>
@@ -39,6 +40,23 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// The style of every window for as long as this lives; the style before it
+// comes back even when a check fails, so that later cases run in it.
+class StyleInUse
+{
+public:
+    explicit StyleInUse(const QString &name) : previous(QApplication::style()->objectName())
+    {
+        applyStyle(name);
+    }
+    ~StyleInUse() { applyStyle(previous); }
+    StyleInUse(const StyleInUse &) = delete;
+    StyleInUse &operator=(const StyleInUse &) = delete;
+
+private:
+    QString previous;
+};
 
 // A form that lost a child can be checked no further: a missing one ends
 // the test program with its name.

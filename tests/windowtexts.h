@@ -205,8 +205,9 @@ public:
         const QSize laidOut = shown->size();
         const QSize onScreen = shown->screen()->grabWindow(shown->winId()).size();
         const qreal factor = expectedScreenFactor();
-        QVERIFY2(onScreen.width() >= laidOut.width() * factor &&
-                     onScreen.height() >= laidOut.height() * factor,
+        // The window system rounds the scaled size to whole pixels.
+        QVERIFY2(onScreen.width() >= qFloor(laidOut.width() * factor) &&
+                     onScreen.height() >= qFloor(laidOut.height() * factor),
                  qPrintable(QStringLiteral("%1x%2 shown as %3x%4 at a factor of %5")
                                 .arg(laidOut.width())
                                 .arg(laidOut.height())
