@@ -8,7 +8,18 @@ dpi=$1
 shift
 dir=$(mktemp -d)
 server=""
-trap 'if [ -n "$server" ]; then kill "$server"; wait "$server"; fi; rm -rf "$dir"' EXIT
+# The server and the folder go however this ends, a timeout's signal too.
+clean_up() {
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || :
+        wait "$server" 2>/dev/null || :
+    fi
+    rm -rf "$dir"
+}
+trap clean_up EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 mkfifo "$dir/display"
 # -displayfd: the server picks a free display itself, so that servers
 # started side by side never take the same one. -noreset: without it the
