@@ -401,27 +401,32 @@ void TestReportFile::sizeLimitKeepsTheOldFile_data()
     QTest::addColumn<int>("nameLength");
     QTest::addColumn<bool>("existing");
     QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<bool>("secondName"); // the old file has a hard link, so it is written in place
 
-    QTest::newRow("old file") << Filter::None << 10 << true << false;
+    QTest::newRow("old file") << Filter::None << 10 << true << false << false;
     QTest::newRow("old file, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 10 << true << false;
+        << Filter::NoUnnamedFiles << 10 << true << false << false;
     QTest::newRow("old file with the longest name, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 255 << true << false;
-    QTest::newRow("new file") << Filter::None << 10 << false << false;
+        << Filter::NoUnnamedFiles << 255 << true << false << false;
+    QTest::newRow("old file with a second hard link")
+        << Filter::None << 10 << true << false << true;
+    QTest::newRow("new file") << Filter::None << 10 << false << false << false;
     QTest::newRow("new file, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 10 << false << false;
-    QTest::newRow("new file through a dangling link") << Filter::None << 10 << false << true;
+        << Filter::NoUnnamedFiles << 10 << false << false << false;
+    QTest::newRow("new file through a dangling link")
+        << Filter::None << 10 << false << true << false;
 }
 
-// The report passes the size limit: the old file stays as it was, a new
-// one is removed (a link that led to it stays), and no temporary file is
-// left.
+// The report passes the size limit: the old file stays as it was under
+// every name, a new one is removed (a link that led to it stays), and no
+// temporary file is left.
 void TestReportFile::sizeLimitKeepsTheOldFile()
 {
     QFETCH(Filter, filter);
     QFETCH(int, nameLength);
     QFETCH(bool, existing);
     QFETCH(bool, throughALink);
+    QFETCH(bool, secondName);
 
     QVERIFY(report().size() > 512);
     const QString name = QString(nameLength - 4, QLatin1Char('r')) + QStringLiteral(".txt");
@@ -434,6 +439,12 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
         path = scratchPath(QStringLiteral("link.txt"));
         kept << QStringLiteral("link.txt");
     }
+    const QString other = scratchPath(QStringLiteral("other.txt"));
+    if (secondName) {
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                 0);
+        kept << QStringLiteral("other.txt");
+    }
 
     Outcome outcome;
     {
@@ -445,9 +456,12 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
         QSKIP("this machine does not let a thread filter its own calls");
     QVERIFY(!outcome.written);
     QCOMPARE(outcome.reason, reasonFor(EFBIG));
+    kept.sort();
     QCOMPARE(entries(scratch->path()), kept);
     if (existing)
         QCOMPARE(readFile(path), QByteArray("old report\n"));
+    if (secondName)
+        QCOMPARE(readFile(other), QByteArray("old report\n"));
 }
 
 ZEQA_WINDOWLESS_TEST_MAIN(TestReportFile)

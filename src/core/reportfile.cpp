@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -93,12 +94,16 @@ int openTarget(const QByteArray &name, Descriptor &file, bool &created)
     return 0;
 }
 
-int writeAll(int fd, const QByteArray &bytes)
+// A regular file is written from its start (pwrite), whatever its offset;
+// a FIFO, device or socket has no offsets.
+int writeAll(int fd, const QByteArray &bytes, bool fromStart)
 {
     const char *next = bytes.constData();
     size_t left = size_t(bytes.size());
     while (left > 0) {
-        const ssize_t written = ::write(fd, next, left);
+        const off_t offset = off_t(next - bytes.constData());
+        const ssize_t written =
+            fromStart ? ::pwrite(fd, next, left, offset) : ::write(fd, next, left);
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
@@ -111,16 +116,30 @@ int writeAll(int fd, const QByteArray &bytes)
     return 0;
 }
 
-// Truncates a regular file first; a FIFO, device or socket has nothing to
-// truncate or sync.
+// A regular file keeps its old content until the report can be written
+// whole: a size limit the report passes, and space that cannot be reserved
+// (fallocate, Linux), fail before it is touched. Written from the start and
+// only then cut to the report's length. A FIFO, device or socket has
+// nothing to keep, truncate or sync.
 int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
-    const bool regular = S_ISREG(status.st_mode);
-    if (regular && ::ftruncate(file.get(), 0) != 0)
+    if (!S_ISREG(status.st_mode)) {
+        if (const int error = writeAll(file.get(), report, false))
+            return error;
+        return file.close();
+    }
+    const off_t size = off_t(report.size());
+    rlimit limit;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
         return errno;
-    if (const int error = writeAll(file.get(), report))
+    if (limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
+        return EFBIG;
+    if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    if (const int error = writeAll(file.get(), report, true))
         return error;
-    if (regular && ::fsync(file.get()) != 0)
+    if (::ftruncate(file.get(), size) != 0 || ::fsync(file.get()) != 0)
         return errno;
     return file.close();
 }
@@ -310,7 +329,7 @@ int replace(Descriptor &file, const struct stat &status, const QByteArray &repor
     Twin twin(entry.folder.get());
     if (const int error = twin.create())
         return refused(error) ? cannotReplace : error;
-    if (const int error = writeAll(twin.file.get(), report))
+    if (const int error = writeAll(twin.file.get(), report, true))
         return error;
     if (const int error = carryProperties(file.get(), status, twin.file.get()))
         return error == cannotReplace || refused(error) ? cannotReplace : error;
