@@ -202,6 +202,8 @@ private slots:
     void keepsAnotherUsersFileAsItWas();
     void writesTheOpenedFileWhenTheNameChanges_data();
     void writesTheOpenedFileWhenTheNameChanges();
+    void keepsWhatChangesWhileTheReportIsWritten_data();
+    void keepsWhatChangesWhileTheReportIsWritten();
     void writesABindMountedFileInPlace();
     void replacesAFileAtALongPath_data();
     void replacesAFileAtALongPath();
@@ -332,6 +334,50 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
     reportInOpened.truncate(int(got));
     QCOMPARE(reportInOpened, report());
     QCOMPARE(entries(scratch->path()), QStringList(QStringLiteral("report.txt")));
+}
+
+void TestReportFile::keepsWhatChangesWhileTheReportIsWritten_data()
+{
+    QTest::addColumn<bool>("secondName"); // otherwise the mode changes
+    QTest::newRow("a second hard link is added") << true;
+    QTest::newRow("the mode is changed") << false;
+}
+
+// The file changes while the report is synced, before the rename: a
+// replace would split the new link or bring back the old mode, so the
+// report goes into the opened file itself.
+void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
+{
+    QFETCH(bool, secondName);
+
+    const QString path = scratchPath(QStringLiteral("report.txt"));
+    const QString other = scratchPath(QStringLiteral("other.txt"));
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(writeFile(path, "old report\n"));
+    QCOMPARE(::chmod(name.constData(), 0644), 0);
+    const ino_t old = statusOf(path).st_ino;
+    int changed = -1;
+    const auto change = [&] {
+        changed = secondName ? ::link(name.constData(), QFile::encodeName(other).constData())
+                             : ::chmod(name.constData(), 0604);
+    };
+
+    const Outcome outcome = writeOnThread(path, Filter::StopAtSync, change);
+    if (!outcome.filtered)
+        QSKIP("this machine does not let a thread stop its own calls");
+
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QCOMPARE(changed, 0);
+    const struct stat now = statusOf(path);
+    QCOMPARE(now.st_ino, old);
+    QCOMPARE(now.st_mode & 07777, mode_t(secondName ? 0644 : 0604));
+    QCOMPARE(readFile(path), report());
+    QStringList kept{QStringLiteral("report.txt")};
+    if (secondName) {
+        QCOMPARE(readFile(other), report());
+        kept.prepend(QStringLiteral("other.txt"));
+    }
+    QCOMPARE(entries(scratch->path()), kept);
 }
 
 // A rename over a mount point is refused: the file mounted there is written

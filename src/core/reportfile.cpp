@@ -318,6 +318,15 @@ private:
     QByteArray name;
 };
 
+// Any change of the file's names, mode, owner, group or attributes moves
+// its change time.
+bool unchanged(const struct stat &before, const struct stat &now)
+{
+    return now.st_nlink == 1 && now.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+           now.st_ctim.tv_nsec == before.st_ctim.tv_nsec && now.st_mode == before.st_mode &&
+           now.st_uid == before.st_uid && now.st_gid == before.st_gid;
+}
+
 // The new file is written whole, given the old one's properties and synced
 // before it takes the old one's name, so a failure leaves the old file as
 // it was.
@@ -339,10 +348,14 @@ int replace(Descriptor &file, const struct stat &status, const QByteArray &repor
         return refused(error) ? cannotReplace : error;
     if (const int error = twin.file.close())
         return error;
-    // The name may lead to another file by now. What is there is never
-    // opened; the file that was opened is written, as a plain open would
-    // have written it.
-    if (!names(entry, status))
+    // The file may have got another name, mode, owner, group or ACL by
+    // now, which the replace would split off or undo; and the name may lead
+    // to another file, which is never opened. Either way the file that was
+    // opened is written, as a plain open would have written it.
+    struct stat now;
+    if (::fstat(file.get(), &now) != 0)
+        return errno;
+    if (!unchanged(status, now) || !names(entry, status))
         return cannotReplace;
     if (const int error = twin.renameOver(entry.name))
         return refused(error) ? cannotReplace : error;
