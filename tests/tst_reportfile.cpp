@@ -380,8 +380,10 @@ void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
     QCOMPARE(entries(scratch->path()), kept);
 }
 
-// A rename over a mount point is refused: the file mounted there is written
-// in place, as a plain open writes it; the file beneath stays as it was.
+// A mount point is written in place at once, as a plain open writes it; the
+// file beneath stays as it was. With no unnamed temporary files, a twin
+// made and removed beside it would have moved the folder's modification
+// time from where the test set it.
 void TestReportFile::writesABindMountedFileInPlace()
 {
     if (::geteuid() != 0)
@@ -395,16 +397,21 @@ void TestReportFile::writesABindMountedFileInPlace()
     BindMount mount(source, path);
     if (!mount.isMounted())
         QSKIP("bind mounts are not permitted here");
+    const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, 0), 0);
 
-    QString reason;
-    const bool written = zeqa::writeReportFile(path, report(), reason);
+    const Outcome outcome = writeOnThread(path, Filter::NoUnnamedFiles);
     const QStringList left = entries(folder);
+    const struct stat folderAfter = statusOf(folder);
     mount.unmount();
+    if (!outcome.filtered)
+        QSKIP("this machine does not let a thread filter its own calls");
 
-    QVERIFY2(written, qPrintable(reason));
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QCOMPARE(readFile(source), report());
     QCOMPARE(readFile(path), QByteArray("beneath\n"));
     QCOMPARE(left, QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(folderAfter.st_mtim.tv_sec, longAgo[1].tv_sec);
 }
 
 void TestReportFile::replacesAFileAtALongPath_data()

@@ -374,6 +374,17 @@ int writeCreated(Descriptor &file, const struct stat &status, const QByteArray &
     return error;
 }
 
+// A mount point cannot be renamed over, so its twin is never made (statx,
+// Linux only; the attribute from 5.8 on). Where the kernel cannot tell, the
+// rename's EBUSY still sends the file to be written in place.
+bool isMountRoot(int fd)
+{
+    struct statx status;
+    return ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) == 0 &&
+           (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+           (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
 // Only a regular file with one name is replaced; anything else, and what
 // the replace cannot do, is written in place through the open descriptor.
 int putReport(const QByteArray &name, const QByteArray &report)
@@ -387,7 +398,7 @@ int putReport(const QByteArray &name, const QByteArray &report)
         return errno;
     if (created)
         return writeCreated(file, status, report);
-    if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1 && !isMountRoot(file.get())) {
         const int error = replace(file, status, report);
         if (error != cannotReplace)
             return error;
