@@ -200,6 +200,7 @@ private slots:
     void cleanup();
     void keepsAnotherUsersFileAsItWas_data();
     void keepsAnotherUsersFileAsItWas();
+    void refusesAnotherUsersFileInAStickyFolder();
     void writesTheOpenedFileWhenTheNameChanges_data();
     void writesTheOpenedFileWhenTheNameChanges();
     void keepsWhatChangesWhileTheReportIsWritten_data();
@@ -274,6 +275,38 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
     QCOMPARE(attribute(path, "system.posix_acl_access"), aclBefore);
     QCOMPARE(attribute(path, "user.origin"), QByteArray("kept"));
     QCOMPARE(entries(scratch->path()), QStringList(QStringLiteral("report.txt")));
+}
+
+// The kernel's protected_regular check, which only an open that may create
+// the file makes: root may not open another user's file in a sticky,
+// world-writable folder of root's, as a plain open may not.
+void TestReportFile::refusesAnotherUsersFileInAStickyFolder()
+{
+    if (::geteuid() != 0)
+        QSKIP("another user's file needs root to set up");
+    QFile protectedRegular(QStringLiteral("/proc/sys/fs/protected_regular"));
+    if (!protectedRegular.open(QIODevice::ReadOnly) ||
+        protectedRegular.readAll().trimmed().toInt() < 1)
+        QSKIP("the kernel does not protect regular files in sticky folders here");
+    const QString folder = scratchPath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(writeFile(path, "old report\n"));
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(name.constData(), 0666), 0);
+    const struct stat before = statusOf(path);
+
+    QString reason;
+    QVERIFY(!zeqa::writeReportFile(path, report(), reason));
+    QCOMPARE(reason, reasonFor(EACCES));
+    QCOMPARE(readFile(path), QByteArray("old report\n"));
+    const struct stat after = statusOf(path);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(entries(folder), QStringList(QStringLiteral("report.txt")));
 }
 
 void TestReportFile::writesTheOpenedFileWhenTheNameChanges_data()

@@ -67,23 +67,26 @@ bool refused(int error)
 constexpr int writeOnly = O_WRONLY | O_CLOEXEC;
 
 // Opens the name as the kernel resolves it: its links, their limit and
-// their protections are the kernel's. Tells whether this open made the
-// file: O_EXCL does for a free name; a name that exists is opened as it
-// stands, and only a dangling link (or a file removed meanwhile) makes it
-// be created after all. Non-blocking, so that a FIFO without a reader
-// cannot hold up the decision.
+// their protections are the kernel's, those of sticky folders too, which it
+// applies only to an open that may create the file (O_CREAT). Tells whether
+// this open made the file: O_EXCL does for a free name; a name taken is
+// opened again with O_CREAT, which makes the file only where the name led
+// to none just before, as a dangling link does. Non-blocking, so that the
+// decision does not wait for a FIFO's reader; a FIFO without one is opened
+// again blocking, waiting as a plain open does, and without O_CREAT, so that
+// a FIFO gone meanwhile fails the export rather than become a new file.
 int openTarget(const QByteArray &name, Descriptor &file, bool &created)
 {
     int fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT | O_EXCL, 0666);
     created = fd >= 0;
-    if (fd < 0 && errno == EEXIST)
-        fd = ::open(name.constData(), writeOnly | O_NONBLOCK);
-    if (fd < 0 && errno == ENOENT) {
+    if (fd < 0 && errno == EEXIST) {
+        struct stat status;
+        const bool nothingThere = ::stat(name.constData(), &status) != 0 && errno == ENOENT;
         fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT, 0666);
-        created = fd >= 0;
+        created = fd >= 0 && nothingThere;
     }
-    if (fd < 0 && errno == ENXIO) // a FIFO without a reader: wait for one, as a plain open does
-        fd = ::open(name.constData(), writeOnly | O_CREAT, 0666);
+    if (fd < 0 && errno == ENXIO)
+        fd = ::open(name.constData(), writeOnly);
     if (fd < 0)
         return errno;
     file = Descriptor(fd);
