@@ -161,11 +161,18 @@ bool names(const Entry &entry, const struct stat &status)
            now.st_dev == status.st_dev && now.st_ino == status.st_ino;
 }
 
-// /proc/self/fd (Linux) gives the path the kernel opened; the entry found
+// An open file as a path (Linux): its link names the path the kernel
+// opened, and linking it gives the file a name.
+QByteArray procPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+// The path the kernel opened, read from /proc/self/fd; the entry found
 // there must still be the open file.
 bool findEntry(int fd, const struct stat &status, Entry &entry)
 {
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray link = procPath(fd);
     char path[PATH_MAX + 1];
     const ssize_t length = ::readlink(link.constData(), path, sizeof path);
     if (length <= 0 || size_t(length) >= sizeof path || path[0] != '/')
@@ -284,7 +291,7 @@ public:
     {
         if (!name.isEmpty())
             return 0;
-        const QByteArray path = "/proc/self/fd/" + QByteArray::number(file.get());
+        const QByteArray path = procPath(file.get());
         return takeName([&](const QByteArray &candidate) {
             return ::linkat(AT_FDCWD, path.constData(), folder, candidate.constData(),
                             AT_SYMLINK_FOLLOW) == 0;
