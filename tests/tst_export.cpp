@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -411,11 +410,7 @@ private:
     QList<Shown> run(const char *command, const QList<Answer> &answers);
     int exportInChildProcess(const QString &path, bool html, const char *limit,
                              QList<Shown> &shown);
-    // Hidden ones too: a temporary file left behind may be one.
-    QStringList scratchFiles() const
-    {
-        return QDir(scratch->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    }
+    QStringList scratchFiles() const { return entriesOf(scratch->path()); }
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
 
     MainWindow *window = nullptr;
@@ -645,8 +640,7 @@ void TestExport::failedOpenLeavesFilesAlone()
     QCOMPARE(shown[0], fileDialog(html));
     QCOMPARE(shown[1], failureBox(html, path, ENOENT));
     QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(QDir(scratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList(QStringLiteral("kept")));
+    QCOMPARE(scratchFiles(), QStringList(QStringLiteral("kept")));
     QCOMPARE(readFile(scratchPath(QStringLiteral("kept"))), QByteArray("kept\n"));
     QCOMPARE(screenState(window), before);
 }
@@ -679,7 +673,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
     QCOMPARE(shown[2], failureBox(html, path, EROFS));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(readFile(path), QByteArray("old report\n"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(QStringLiteral("old.txt")));
+    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("old.txt")));
 }
 
 void TestExport::failedWriteKeepsThePreviousFile_data()
@@ -759,7 +753,7 @@ void TestExport::fullDiskKeepsThePreviousFile()
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2], failureBox(html, path, ENOSPC));
     QCOMPARE(readFile(path), QByteArray("previous report\n"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files),
+    QCOMPARE(entriesOf(folder),
              (QStringList{QStringLiteral("filler"), QStringLiteral("previous")}));
 }
 
@@ -839,10 +833,9 @@ void TestExport::writesThroughWhatIsNotARegularFile()
     QCOMPARE(after.st_rdev, before.st_rdev);
     if (path != node)
         QCOMPARE(QFileInfo(path).symLinkTarget(), node);
-    QCOMPARE(
-        QDir(scratch->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-        path == node ? QStringList{QStringLiteral("node")}
-                     : (QStringList{QStringLiteral("link"), QStringLiteral("node")}));
+    QCOMPARE(scratchFiles(), path == node
+                                 ? QStringList{QStringLiteral("node")}
+                                 : (QStringList{QStringLiteral("link"), QStringLiteral("node")}));
 }
 
 void TestExport::replacesAFileWithALongName_data()
@@ -921,8 +914,7 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Lin3x3, lin3x3AtStart()));
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("report.txt")));
     QCOMPARE(QFileInfo(path).ownerId(), uint(::geteuid()));
 }
 
@@ -1086,19 +1078,12 @@ void TestExport::writesTheFileTheNameLeadsTo()
         QCOMPARE(readFile(it.key()), it.value());
     for (auto it = links.cbegin(); it != links.cend(); ++it)
         QCOMPARE(linkText(it.key()), it.value());
-    QStringList tree;
-    for (QDirIterator all(scratch->path(),
-                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDirIterator::Subdirectories);
-         all.hasNext();)
-        tree << QDir(scratch->path()).relativeFilePath(all.next());
-    tree.sort();
     const QStringList expectedTree =
         lead == Lead::SecondHardLink
             ? QStringList{"other.txt", "report.txt"}
             : QStringList{"deep",          "deep/inner",      "deep/report.txt", "docs",
                           "docs/link.txt", "docs/report.txt", "docs/sub"};
-    QCOMPARE(tree, expectedTree);
+    QCOMPARE(treeOf(scratch->path()), expectedTree);
 }
 
 void TestExport::refusesALinkChainBeyondTheKernelsLimit_data()
@@ -1139,10 +1124,7 @@ void TestExport::refusesALinkChainBeyondTheKernelsLimit()
         QCOMPARE(linkText(link),
                  i == length ? QStringLiteral("end.txt") : QStringLiteral("link%1").arg(i + 1));
     }
-    QCOMPARE(QDir(scratch->path())
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                 .size(),
-             length + 1);
+    QCOMPARE(scratchFiles().size(), length + 1);
 }
 
 void TestExport::waitCursorIsTakenDownOnce_data()

@@ -30,13 +30,6 @@
 namespace
 {
 
-// Everything in a folder, hidden temporary files too.
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 struct stat statusOf(const QString &path)
 {
     struct stat status {
@@ -258,7 +251,10 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
     const char *aclName = fileAcl ? "system.posix_acl_access" : "system.posix_acl_default";
     if (::setxattr(aclHolder.constData(), aclName, acl.constData(), acl.size(), 0) != 0)
         QSKIP("the scratch folder's file system has no ACLs");
-    QCOMPARE(::setxattr(name.constData(), "user.origin", "kept", 4, 0), 0);
+    if (::setxattr(name.constData(), "user.origin", "kept", 4, 0) != 0) {
+        QCOMPARE(errno, EOPNOTSUPP); // ENOTSUP is the same on Linux
+        QSKIP("the scratch folder's file system has no user attributes");
+    }
     const struct stat before = statusOf(path);
     if (fileAcl)
         QCOMPARE(before.st_mode & 07777, mode_t(02660)); // the group bits show the mask
@@ -274,7 +270,7 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(attribute(path, "system.posix_acl_access"), aclBefore);
     QCOMPARE(attribute(path, "user.origin"), QByteArray("kept"));
-    QCOMPARE(entries(scratch->path()), QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("report.txt")));
 }
 
 // The kernel's protected_regular check, which only an open that may create
@@ -306,7 +302,7 @@ void TestReportFile::refusesAnotherUsersFileInAStickyFolder()
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    QCOMPARE(entries(folder), QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("report.txt")));
 }
 
 void TestReportFile::writesTheOpenedFileWhenTheNameChanges_data()
@@ -366,7 +362,7 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
     QVERIFY(got >= 0);
     reportInOpened.truncate(int(got));
     QCOMPARE(reportInOpened, report());
-    QCOMPARE(entries(scratch->path()), QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("report.txt")));
 }
 
 void TestReportFile::keepsWhatChangesWhileTheReportIsWritten_data()
@@ -410,7 +406,7 @@ void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
         QCOMPARE(readFile(other), report());
         kept.prepend(QStringLiteral("other.txt"));
     }
-    QCOMPARE(entries(scratch->path()), kept);
+    QCOMPARE(entriesOf(scratch->path()), kept);
 }
 
 // A mount point is written in place at once, as a plain open writes it; the
@@ -434,7 +430,7 @@ void TestReportFile::writesABindMountedFileInPlace()
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, 0), 0);
 
     const Outcome outcome = writeOnThread(path, Filter::NoUnnamedFiles);
-    const QStringList left = entries(folder);
+    const QStringList left = entriesOf(folder);
     const struct stat folderAfter = statusOf(folder);
     mount.unmount();
     if (!outcome.filtered)
@@ -478,7 +474,7 @@ void TestReportFile::replacesAFileAtALongPath()
     QVERIFY2(zeqa::writeReportFile(path, report(), reason), qPrintable(reason));
     QCOMPARE(readFile(path), report());
     QVERIFY(statusOf(path).st_ino != old); // replaced, not written in place
-    QCOMPARE(entries(folder), QStringList(name));
+    QCOMPARE(entriesOf(folder), QStringList(name));
 }
 
 void TestReportFile::sizeLimitKeepsTheOldFile_data()
@@ -543,7 +539,7 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
     QVERIFY(!outcome.written);
     QCOMPARE(outcome.reason, reasonFor(EFBIG));
     kept.sort();
-    QCOMPARE(entries(scratch->path()), kept);
+    QCOMPARE(entriesOf(scratch->path()), kept);
     if (existing)
         QCOMPARE(readFile(path), QByteArray("old report\n"));
     if (secondName)
