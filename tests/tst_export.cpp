@@ -285,37 +285,41 @@ const char sizeLimitOnly[] = "size, named"; // nor be made unnamed (O_TMPFILE)
 const char withoutRoot[] = "unrooted";      // runs as nobody when started by root
 
 // Exit codes of the child beside 0.
-enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4 };
+enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4, CannotFilter = 5 };
 
-bool limitChild(const QByteArray &limit)
+// 0 once the child is held back by `limit`, otherwise what kept it from it.
+int limitChild(const QByteArray &limit)
 {
     if (limit == sizeLimit || limit == sizeLimitOnly) {
         // The program's own preparation makes the limit fail the write
         // rather than end the process.
         const rlim_t bytes = 512;
         const rlimit fileSize{bytes, bytes};
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+            return CannotLimit;
         // As on a file system without unnamed temporary files.
-        return setrlimit(RLIMIT_FSIZE, &fileSize) == 0 &&
-               (limit == sizeLimit || filterThisThread(Filter::NoUnnamedFiles) == 0);
+        return limit == sizeLimit || filterThisThread(Filter::NoUnnamedFiles) == 0 ? 0
+                                                                                   : CannotFilter;
     }
     if (limit == withoutRoot) {
         if (::geteuid() != 0)
-            return true;
+            return 0;
         // nobody may not read the X server's key: no screen of its own.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const uid_t nobody = 65534;
-        return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0 &&
-               ::geteuid() == nobody;
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
+                             ::setuid(nobody) == 0 && ::geteuid() == nobody;
+        return dropped ? 0 : CannotDropRoot;
     }
-    return false;
+    return CannotLimit;
 }
 
 // Runs one export of the 3x3 page in a child process held back by `limit`,
 // and prints what the modal windows showed. The parent test checks the file.
 int exportInChild(int argc, char **argv, const QString &target, bool html, const QByteArray &limit)
 {
-    if (!limitChild(limit))
-        return limit == withoutRoot ? CannotDropRoot : CannotLimit;
+    if (const int failure = limitChild(limit))
+        return failure;
     // After the limit, so that a child run as nobody gets a home it may write.
     const TestHome home;
     QApplication app(argc, argv);
@@ -697,7 +701,10 @@ void TestExport::failedWriteKeepsThePreviousFile()
     QVERIFY(writeFile(path, "previous report\n"));
 
     QList<Shown> shown;
-    QCOMPARE(exportInChildProcess(path, html, limit.constData(), shown), 0);
+    const int exitCode = exportInChildProcess(path, html, limit.constData(), shown);
+    if (exitCode == CannotFilter)
+        QSKIP("this machine does not let a thread filter its own calls");
+    QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
     QCOMPARE(shown[2], failureBox(html, path, EFBIG));
     QCOMPARE(readFile(path), QByteArray("previous report\n"));
@@ -858,6 +865,8 @@ void TestExport::replacesAFileWithALongName()
     const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".txt");
     const QString path = scratchPath(name);
     QVERIFY(writeFile(path, QByteArray(3000, 'o')));
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
     openPage(window, zeqa::PageKind::Quadratic);
     QVERIFY(typeInputs(window, zeqa::PageKind::Quadratic, {"1", "2", "-3"}));
 
@@ -867,6 +876,9 @@ void TestExport::replacesAFileWithALongName()
     QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Quadratic, {"1", "2", "-3"}));
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino); // replaced, not written in place
     QCOMPARE(scratchFiles(), QStringList(name));
 }
 
