@@ -1,7 +1,8 @@
 #ifndef ZEQA_TESTS_SCRATCHFILES_H
 #define ZEQA_TESTS_SCRATCHFILES_H
 
-// Reading and writing a test's own files whole, and listing its folders.
+// Reading and writing a test's own files whole, listing its folders, and
+// small file systems of its own.
 
 #include <QByteArray>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+
+#include <sys/mount.h>
 
 inline QByteArray readFile(const QString &path)
 {
@@ -44,5 +47,33 @@ inline QStringList treeOf(const QString &folder)
     tree.sort();
     return tree;
 }
+
+// A small tmpfs of the test's own, to fill up or to remount read-only once
+// filled; unmounted at the end whatever happens.
+class ScratchMount
+{
+public:
+    ScratchMount(const QString &path, const char *size)
+        : path(QFile::encodeName(path)), options(QByteArray("size=") + size)
+    {
+        mounted = ::mount("tmpfs", this->path.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~ScratchMount()
+    {
+        if (mounted)
+            ::umount2(path.constData(), MNT_DETACH);
+    }
+    bool isMounted() const { return mounted; }
+    bool makeReadOnly()
+    {
+        return ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                       options.constData()) == 0;
+    }
+
+private:
+    QByteArray path;
+    QByteArray options;
+    bool mounted = false;
+};
 
 #endif

@@ -34,7 +34,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -337,34 +336,6 @@ int exportInChild(int argc, char **argv, const QString &target, bool html, const
     QTextStream(stdout) << QJsonDocument(shown).toJson(QJsonDocument::Compact) << Qt::endl;
     return 0;
 }
-
-// A small tmpfs of the test's own, to fill up or to remount read-only once
-// filled; unmounted at the end whatever happens.
-class ScratchMount
-{
-public:
-    ScratchMount(const QString &path, const char *size)
-        : path(QFile::encodeName(path)), options(QByteArray("size=") + size)
-    {
-        mounted = ::mount("tmpfs", this->path.constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~ScratchMount()
-    {
-        if (mounted)
-            ::umount2(path.constData(), MNT_DETACH);
-    }
-    bool isMounted() const { return mounted; }
-    bool makeReadOnly()
-    {
-        return ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                       options.constData()) == 0;
-    }
-
-private:
-    QByteArray path;
-    QByteArray options;
-    bool mounted = false;
-};
 
 } // namespace
 

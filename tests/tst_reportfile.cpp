@@ -203,6 +203,7 @@ private slots:
     void replacesAFileAtALongPath();
     void sizeLimitKeepsTheOldFile_data();
     void sizeLimitKeepsTheOldFile();
+    void fullDiskKeepsAFileWithTwoNames();
 
 private:
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
@@ -544,6 +545,34 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
         QCOMPARE(readFile(path), QByteArray("old report\n"));
     if (secondName)
         QCOMPARE(readFile(other), QByteArray("old report\n"));
+}
+
+// A file with a second hard link is written in place. On a tmpfs of three
+// pages, one taken by the file and one by a filler, no room can be found
+// for a report of three pages: both names keep the old content.
+void TestReportFile::fullDiskKeepsAFileWithTwoNames()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a tmpfs needs root");
+    const QString folder = scratchPath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkdir(folder));
+    ScratchMount mount(folder, "12k");
+    if (!mount.isMounted())
+        QSKIP("mounting a tmpfs is not permitted here; the full disk needs one");
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QString other = folder + QStringLiteral("/other.txt");
+    QVERIFY(writeFile(path, "old report\n"));
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));
+    const QByteArray large(3 * 4096, 'r');
+
+    QString reason;
+    QVERIFY(!zeqa::writeReportFile(path, large, reason));
+    QCOMPARE(reason, reasonFor(ENOSPC));
+    QCOMPARE(readFile(path), QByteArray("old report\n"));
+    QCOMPARE(readFile(other), QByteArray("old report\n"));
+    QCOMPARE(entriesOf(folder), (QStringList{QStringLiteral("filler"), QStringLiteral("other.txt"),
+                                             QStringLiteral("report.txt")}));
 }
 
 ZEQA_WINDOWLESS_TEST_MAIN(TestReportFile)
