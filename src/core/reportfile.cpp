@@ -121,9 +121,10 @@ int writeAll(int fd, const QByteArray &bytes, bool fromStart)
 
 // A regular file keeps its old content until the report can be written
 // whole: a size limit the report passes, and space that cannot be reserved
-// (fallocate, Linux), fail before it is touched. Written from the start and
-// only then cut to the report's length. A FIFO, device or socket has
-// nothing to keep, truncate or sync.
+// (fallocate, Linux; a file system that reserves none is written all the
+// same), fail before it is touched. Written from the start and only then
+// cut to the report's length. A FIFO, device or socket has nothing to
+// keep, truncate or sync.
 int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     if (!S_ISREG(status.st_mode)) {
