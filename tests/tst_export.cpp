@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,7 +34,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -286,37 +284,41 @@ const char sizeLimitOnly[] = "size, named"; // nor be made unnamed (O_TMPFILE)
 const char withoutRoot[] = "unrooted";      // runs as nobody when started by root
 
 // Exit codes of the child beside 0.
-enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4 };
+enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4, CannotFilter = 5 };
 
-bool limitChild(const QByteArray &limit)
+// 0 once the child is held back by `limit`, otherwise what kept it from it.
+int limitChild(const QByteArray &limit)
 {
     if (limit == sizeLimit || limit == sizeLimitOnly) {
         // The program's own preparation makes the limit fail the write
         // rather than end the process.
         const rlim_t bytes = 512;
         const rlimit fileSize{bytes, bytes};
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+            return CannotLimit;
         // As on a file system without unnamed temporary files.
-        return setrlimit(RLIMIT_FSIZE, &fileSize) == 0 &&
-               (limit == sizeLimit || filterThisThread(Filter::NoUnnamedFiles) == 0);
+        return limit == sizeLimit || filterThisThread(Filter::NoUnnamedFiles) == 0 ? 0
+                                                                                   : CannotFilter;
     }
     if (limit == withoutRoot) {
         if (::geteuid() != 0)
-            return true;
+            return 0;
         // nobody may not read the X server's key: no screen of its own.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const uid_t nobody = 65534;
-        return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0 &&
-               ::geteuid() == nobody;
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
+                             ::setuid(nobody) == 0 && ::geteuid() == nobody;
+        return dropped ? 0 : CannotDropRoot;
     }
-    return false;
+    return CannotLimit;
 }
 
 // Runs one export of the 3x3 page in a child process held back by `limit`,
 // and prints what the modal windows showed. The parent test checks the file.
 int exportInChild(int argc, char **argv, const QString &target, bool html, const QByteArray &limit)
 {
-    if (!limitChild(limit))
-        return limit == withoutRoot ? CannotDropRoot : CannotLimit;
+    if (const int failure = limitChild(limit))
+        return failure;
     // After the limit, so that a child run as nobody gets a home it may write.
     const TestHome home;
     QApplication app(argc, argv);
@@ -334,34 +336,6 @@ int exportInChild(int argc, char **argv, const QString &target, bool html, const
     QTextStream(stdout) << QJsonDocument(shown).toJson(QJsonDocument::Compact) << Qt::endl;
     return 0;
 }
-
-// A small tmpfs of the test's own, to fill up or to remount read-only once
-// filled; unmounted at the end whatever happens.
-class ScratchMount
-{
-public:
-    ScratchMount(const QString &path, const char *size)
-        : path(QFile::encodeName(path)), options(QByteArray("size=") + size)
-    {
-        mounted = ::mount("tmpfs", this->path.constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~ScratchMount()
-    {
-        if (mounted)
-            ::umount2(path.constData(), MNT_DETACH);
-    }
-    bool isMounted() const { return mounted; }
-    bool makeReadOnly()
-    {
-        return ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                       options.constData()) == 0;
-    }
-
-private:
-    QByteArray path;
-    QByteArray options;
-    bool mounted = false;
-};
 
 } // namespace
 
@@ -411,11 +385,7 @@ private:
     QList<Shown> run(const char *command, const QList<Answer> &answers);
     int exportInChildProcess(const QString &path, bool html, const char *limit,
                              QList<Shown> &shown);
-    // Hidden ones too: a temporary file left behind may be one.
-    QStringList scratchFiles() const
-    {
-        return QDir(scratch->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    }
+    QStringList scratchFiles() const { return entriesOf(scratch->path()); }
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
 
     MainWindow *window = nullptr;
@@ -645,8 +615,7 @@ void TestExport::failedOpenLeavesFilesAlone()
     QCOMPARE(shown[0], fileDialog(html));
     QCOMPARE(shown[1], failureBox(html, path, ENOENT));
     QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(QDir(scratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList(QStringLiteral("kept")));
+    QCOMPARE(scratchFiles(), QStringList(QStringLiteral("kept")));
     QCOMPARE(readFile(scratchPath(QStringLiteral("kept"))), QByteArray("kept\n"));
     QCOMPARE(screenState(window), before);
 }
@@ -679,7 +648,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
     QCOMPARE(shown[2], failureBox(html, path, EROFS));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(readFile(path), QByteArray("old report\n"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(QStringLiteral("old.txt")));
+    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("old.txt")));
 }
 
 void TestExport::failedWriteKeepsThePreviousFile_data()
@@ -703,7 +672,10 @@ void TestExport::failedWriteKeepsThePreviousFile()
     QVERIFY(writeFile(path, "previous report\n"));
 
     QList<Shown> shown;
-    QCOMPARE(exportInChildProcess(path, html, limit.constData(), shown), 0);
+    const int exitCode = exportInChildProcess(path, html, limit.constData(), shown);
+    if (exitCode == CannotFilter)
+        QSKIP("this machine does not let a thread filter its own calls");
+    QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
     QCOMPARE(shown[2], failureBox(html, path, EFBIG));
     QCOMPARE(readFile(path), QByteArray("previous report\n"));
@@ -759,7 +731,7 @@ void TestExport::fullDiskKeepsThePreviousFile()
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2], failureBox(html, path, ENOSPC));
     QCOMPARE(readFile(path), QByteArray("previous report\n"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files),
+    QCOMPARE(entriesOf(folder),
              (QStringList{QStringLiteral("filler"), QStringLiteral("previous")}));
 }
 
@@ -839,10 +811,9 @@ void TestExport::writesThroughWhatIsNotARegularFile()
     QCOMPARE(after.st_rdev, before.st_rdev);
     if (path != node)
         QCOMPARE(QFileInfo(path).symLinkTarget(), node);
-    QCOMPARE(
-        QDir(scratch->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-        path == node ? QStringList{QStringLiteral("node")}
-                     : (QStringList{QStringLiteral("link"), QStringLiteral("node")}));
+    QCOMPARE(scratchFiles(), path == node
+                                 ? QStringList{QStringLiteral("node")}
+                                 : (QStringList{QStringLiteral("link"), QStringLiteral("node")}));
 }
 
 void TestExport::replacesAFileWithALongName_data()
@@ -865,6 +836,8 @@ void TestExport::replacesAFileWithALongName()
     const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".txt");
     const QString path = scratchPath(name);
     QVERIFY(writeFile(path, QByteArray(3000, 'o')));
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
     openPage(window, zeqa::PageKind::Quadratic);
     QVERIFY(typeInputs(window, zeqa::PageKind::Quadratic, {"1", "2", "-3"}));
 
@@ -874,6 +847,9 @@ void TestExport::replacesAFileWithALongName()
     QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Quadratic, {"1", "2", "-3"}));
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino); // replaced, not written in place
     QCOMPARE(scratchFiles(), QStringList(name));
 }
 
@@ -921,8 +897,7 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QCOMPARE(shown[2], successBox());
     QCOMPARE(readFile(path),
              expectedReport(formatOf(html), zeqa::PageKind::Lin3x3, lin3x3AtStart()));
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("report.txt")));
     QCOMPARE(QFileInfo(path).ownerId(), uint(::geteuid()));
 }
 
@@ -1086,19 +1061,12 @@ void TestExport::writesTheFileTheNameLeadsTo()
         QCOMPARE(readFile(it.key()), it.value());
     for (auto it = links.cbegin(); it != links.cend(); ++it)
         QCOMPARE(linkText(it.key()), it.value());
-    QStringList tree;
-    for (QDirIterator all(scratch->path(),
-                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDirIterator::Subdirectories);
-         all.hasNext();)
-        tree << QDir(scratch->path()).relativeFilePath(all.next());
-    tree.sort();
     const QStringList expectedTree =
         lead == Lead::SecondHardLink
             ? QStringList{"other.txt", "report.txt"}
             : QStringList{"deep",          "deep/inner",      "deep/report.txt", "docs",
                           "docs/link.txt", "docs/report.txt", "docs/sub"};
-    QCOMPARE(tree, expectedTree);
+    QCOMPARE(treeOf(scratch->path()), expectedTree);
 }
 
 void TestExport::refusesALinkChainBeyondTheKernelsLimit_data()
@@ -1139,10 +1107,7 @@ void TestExport::refusesALinkChainBeyondTheKernelsLimit()
         QCOMPARE(linkText(link),
                  i == length ? QStringLiteral("end.txt") : QStringLiteral("link%1").arg(i + 1));
     }
-    QCOMPARE(QDir(scratch->path())
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                 .size(),
-             length + 1);
+    QCOMPARE(scratchFiles().size(), length + 1);
 }
 
 void TestExport::waitCursorIsTakenDownOnce_data()

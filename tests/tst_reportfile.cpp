@@ -30,13 +30,6 @@
 namespace
 {
 
-// Everything in a folder, hidden temporary files too.
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 struct stat statusOf(const QString &path)
 {
     struct stat status {
@@ -200,13 +193,17 @@ private slots:
     void cleanup();
     void keepsAnotherUsersFileAsItWas_data();
     void keepsAnotherUsersFileAsItWas();
+    void refusesAnotherUsersFileInAStickyFolder();
     void writesTheOpenedFileWhenTheNameChanges_data();
     void writesTheOpenedFileWhenTheNameChanges();
+    void keepsWhatChangesWhileTheReportIsWritten_data();
+    void keepsWhatChangesWhileTheReportIsWritten();
     void writesABindMountedFileInPlace();
     void replacesAFileAtALongPath_data();
     void replacesAFileAtALongPath();
     void sizeLimitKeepsTheOldFile_data();
     void sizeLimitKeepsTheOldFile();
+    void fullDiskKeepsAFileWithTwoNames();
 
 private:
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
@@ -255,7 +252,10 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
     const char *aclName = fileAcl ? "system.posix_acl_access" : "system.posix_acl_default";
     if (::setxattr(aclHolder.constData(), aclName, acl.constData(), acl.size(), 0) != 0)
         QSKIP("the scratch folder's file system has no ACLs");
-    QCOMPARE(::setxattr(name.constData(), "user.origin", "kept", 4, 0), 0);
+    if (::setxattr(name.constData(), "user.origin", "kept", 4, 0) != 0) {
+        QCOMPARE(errno, EOPNOTSUPP); // ENOTSUP is the same on Linux
+        QSKIP("the scratch folder's file system has no user attributes");
+    }
     const struct stat before = statusOf(path);
     if (fileAcl)
         QCOMPARE(before.st_mode & 07777, mode_t(02660)); // the group bits show the mask
@@ -271,7 +271,39 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(attribute(path, "system.posix_acl_access"), aclBefore);
     QCOMPARE(attribute(path, "user.origin"), QByteArray("kept"));
-    QCOMPARE(entries(scratch->path()), QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("report.txt")));
+}
+
+// The kernel's protected_regular check, which only an open that may create
+// the file makes: root may not open another user's file in a sticky,
+// world-writable folder of root's, as a plain open may not.
+void TestReportFile::refusesAnotherUsersFileInAStickyFolder()
+{
+    if (::geteuid() != 0)
+        QSKIP("another user's file needs root to set up");
+    QFile protectedRegular(QStringLiteral("/proc/sys/fs/protected_regular"));
+    if (!protectedRegular.open(QIODevice::ReadOnly) ||
+        protectedRegular.readAll().trimmed().toInt() < 1)
+        QSKIP("the kernel does not protect regular files in sticky folders here");
+    const QString folder = scratchPath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(writeFile(path, "old report\n"));
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(name.constData(), 0666), 0);
+    const struct stat before = statusOf(path);
+
+    QString reason;
+    QVERIFY(!zeqa::writeReportFile(path, report(), reason));
+    QCOMPARE(reason, reasonFor(EACCES));
+    QCOMPARE(readFile(path), QByteArray("old report\n"));
+    const struct stat after = statusOf(path);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("report.txt")));
 }
 
 void TestReportFile::writesTheOpenedFileWhenTheNameChanges_data()
@@ -331,11 +363,57 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
     QVERIFY(got >= 0);
     reportInOpened.truncate(int(got));
     QCOMPARE(reportInOpened, report());
-    QCOMPARE(entries(scratch->path()), QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("report.txt")));
 }
 
-// A rename over a mount point is refused: the file mounted there is written
-// in place, as a plain open writes it; the file beneath stays as it was.
+void TestReportFile::keepsWhatChangesWhileTheReportIsWritten_data()
+{
+    QTest::addColumn<bool>("secondName"); // otherwise the mode changes
+    QTest::newRow("a second hard link is added") << true;
+    QTest::newRow("the mode is changed") << false;
+}
+
+// The file changes while the report is synced, before the rename: a
+// replace would split the new link or bring back the old mode, so the
+// report goes into the opened file itself.
+void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
+{
+    QFETCH(bool, secondName);
+
+    const QString path = scratchPath(QStringLiteral("report.txt"));
+    const QString other = scratchPath(QStringLiteral("other.txt"));
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(writeFile(path, "old report\n"));
+    QCOMPARE(::chmod(name.constData(), 0644), 0);
+    const ino_t old = statusOf(path).st_ino;
+    int changed = -1;
+    const auto change = [&] {
+        changed = secondName ? ::link(name.constData(), QFile::encodeName(other).constData())
+                             : ::chmod(name.constData(), 0604);
+    };
+
+    const Outcome outcome = writeOnThread(path, Filter::StopAtSync, change);
+    if (!outcome.filtered)
+        QSKIP("this machine does not let a thread stop its own calls");
+
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QCOMPARE(changed, 0);
+    const struct stat now = statusOf(path);
+    QCOMPARE(now.st_ino, old);
+    QCOMPARE(now.st_mode & 07777, mode_t(secondName ? 0644 : 0604));
+    QCOMPARE(readFile(path), report());
+    QStringList kept{QStringLiteral("report.txt")};
+    if (secondName) {
+        QCOMPARE(readFile(other), report());
+        kept.prepend(QStringLiteral("other.txt"));
+    }
+    QCOMPARE(entriesOf(scratch->path()), kept);
+}
+
+// A mount point is written in place at once, as a plain open writes it; the
+// file beneath stays as it was. With no unnamed temporary files, a twin
+// made and removed beside it would have moved the folder's modification
+// time from where the test set it.
 void TestReportFile::writesABindMountedFileInPlace()
 {
     if (::geteuid() != 0)
@@ -349,16 +427,21 @@ void TestReportFile::writesABindMountedFileInPlace()
     BindMount mount(source, path);
     if (!mount.isMounted())
         QSKIP("bind mounts are not permitted here");
+    const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, 0), 0);
 
-    QString reason;
-    const bool written = zeqa::writeReportFile(path, report(), reason);
-    const QStringList left = entries(folder);
+    const Outcome outcome = writeOnThread(path, Filter::NoUnnamedFiles);
+    const QStringList left = entriesOf(folder);
+    const struct stat folderAfter = statusOf(folder);
     mount.unmount();
+    if (!outcome.filtered)
+        QSKIP("this machine does not let a thread filter its own calls");
 
-    QVERIFY2(written, qPrintable(reason));
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QCOMPARE(readFile(source), report());
     QCOMPARE(readFile(path), QByteArray("beneath\n"));
     QCOMPARE(left, QStringList(QStringLiteral("report.txt")));
+    QCOMPARE(folderAfter.st_mtim.tv_sec, longAgo[1].tv_sec);
 }
 
 void TestReportFile::replacesAFileAtALongPath_data()
@@ -392,7 +475,7 @@ void TestReportFile::replacesAFileAtALongPath()
     QVERIFY2(zeqa::writeReportFile(path, report(), reason), qPrintable(reason));
     QCOMPARE(readFile(path), report());
     QVERIFY(statusOf(path).st_ino != old); // replaced, not written in place
-    QCOMPARE(entries(folder), QStringList(name));
+    QCOMPARE(entriesOf(folder), QStringList(name));
 }
 
 void TestReportFile::sizeLimitKeepsTheOldFile_data()
@@ -401,27 +484,32 @@ void TestReportFile::sizeLimitKeepsTheOldFile_data()
     QTest::addColumn<int>("nameLength");
     QTest::addColumn<bool>("existing");
     QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<bool>("secondName"); // the old file has a hard link, so it is written in place
 
-    QTest::newRow("old file") << Filter::None << 10 << true << false;
+    QTest::newRow("old file") << Filter::None << 10 << true << false << false;
     QTest::newRow("old file, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 10 << true << false;
+        << Filter::NoUnnamedFiles << 10 << true << false << false;
     QTest::newRow("old file with the longest name, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 255 << true << false;
-    QTest::newRow("new file") << Filter::None << 10 << false << false;
+        << Filter::NoUnnamedFiles << 255 << true << false << false;
+    QTest::newRow("old file with a second hard link")
+        << Filter::None << 10 << true << false << true;
+    QTest::newRow("new file") << Filter::None << 10 << false << false << false;
     QTest::newRow("new file, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 10 << false << false;
-    QTest::newRow("new file through a dangling link") << Filter::None << 10 << false << true;
+        << Filter::NoUnnamedFiles << 10 << false << false << false;
+    QTest::newRow("new file through a dangling link")
+        << Filter::None << 10 << false << true << false;
 }
 
-// The report passes the size limit: the old file stays as it was, a new
-// one is removed (a link that led to it stays), and no temporary file is
-// left.
+// The report passes the size limit: the old file stays as it was under
+// every name, a new one is removed (a link that led to it stays), and no
+// temporary file is left.
 void TestReportFile::sizeLimitKeepsTheOldFile()
 {
     QFETCH(Filter, filter);
     QFETCH(int, nameLength);
     QFETCH(bool, existing);
     QFETCH(bool, throughALink);
+    QFETCH(bool, secondName);
 
     QVERIFY(report().size() > 512);
     const QString name = QString(nameLength - 4, QLatin1Char('r')) + QStringLiteral(".txt");
@@ -434,6 +522,12 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
         path = scratchPath(QStringLiteral("link.txt"));
         kept << QStringLiteral("link.txt");
     }
+    const QString other = scratchPath(QStringLiteral("other.txt"));
+    if (secondName) {
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                 0);
+        kept << QStringLiteral("other.txt");
+    }
 
     Outcome outcome;
     {
@@ -445,9 +539,40 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
         QSKIP("this machine does not let a thread filter its own calls");
     QVERIFY(!outcome.written);
     QCOMPARE(outcome.reason, reasonFor(EFBIG));
-    QCOMPARE(entries(scratch->path()), kept);
+    kept.sort();
+    QCOMPARE(entriesOf(scratch->path()), kept);
     if (existing)
         QCOMPARE(readFile(path), QByteArray("old report\n"));
+    if (secondName)
+        QCOMPARE(readFile(other), QByteArray("old report\n"));
+}
+
+// A file with a second hard link is written in place. On a tmpfs of three
+// pages, one taken by the file and one by a filler, no room can be found
+// for a report of three pages: both names keep the old content.
+void TestReportFile::fullDiskKeepsAFileWithTwoNames()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a tmpfs needs root");
+    const QString folder = scratchPath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkdir(folder));
+    ScratchMount mount(folder, "12k");
+    if (!mount.isMounted())
+        QSKIP("mounting a tmpfs is not permitted here; the full disk needs one");
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QString other = folder + QStringLiteral("/other.txt");
+    QVERIFY(writeFile(path, "old report\n"));
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));
+    const QByteArray large(3 * 4096, 'r');
+
+    QString reason;
+    QVERIFY(!zeqa::writeReportFile(path, large, reason));
+    QCOMPARE(reason, reasonFor(ENOSPC));
+    QCOMPARE(readFile(path), QByteArray("old report\n"));
+    QCOMPARE(readFile(other), QByteArray("old report\n"));
+    QCOMPARE(entriesOf(folder), (QStringList{QStringLiteral("filler"), QStringLiteral("other.txt"),
+                                             QStringLiteral("report.txt")}));
 }
 
 ZEQA_WINDOWLESS_TEST_MAIN(TestReportFile)

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -66,23 +67,26 @@ bool refused(int error)
 constexpr int writeOnly = O_WRONLY | O_CLOEXEC;
 
 // Opens the name as the kernel resolves it: its links, their limit and
-// their protections are the kernel's. Tells whether this open made the
-// file: O_EXCL does for a free name; a name that exists is opened as it
-// stands, and only a dangling link (or a file removed meanwhile) makes it
-// be created after all. Non-blocking, so that a FIFO without a reader
-// cannot hold up the decision.
+// their protections are the kernel's, those of sticky folders too, which it
+// applies only to an open that may create the file (O_CREAT). Tells whether
+// this open made the file: O_EXCL does for a free name; a name taken is
+// opened again with O_CREAT, which makes the file only where the name led
+// to none just before, as a dangling link does. Non-blocking, so that the
+// decision does not wait for a FIFO's reader; a FIFO without one is opened
+// again blocking, waiting as a plain open does, and without O_CREAT, so that
+// a FIFO gone meanwhile fails the export rather than become a new file.
 int openTarget(const QByteArray &name, Descriptor &file, bool &created)
 {
     int fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT | O_EXCL, 0666);
     created = fd >= 0;
-    if (fd < 0 && errno == EEXIST)
-        fd = ::open(name.constData(), writeOnly | O_NONBLOCK);
-    if (fd < 0 && errno == ENOENT) {
+    if (fd < 0 && errno == EEXIST) {
+        struct stat status;
+        const bool nothingThere = ::stat(name.constData(), &status) != 0 && errno == ENOENT;
         fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT, 0666);
-        created = fd >= 0;
+        created = fd >= 0 && nothingThere;
     }
-    if (fd < 0 && errno == ENXIO) // a FIFO without a reader: wait for one, as a plain open does
-        fd = ::open(name.constData(), writeOnly | O_CREAT, 0666);
+    if (fd < 0 && errno == ENXIO)
+        fd = ::open(name.constData(), writeOnly);
     if (fd < 0)
         return errno;
     file = Descriptor(fd);
@@ -93,12 +97,16 @@ int openTarget(const QByteArray &name, Descriptor &file, bool &created)
     return 0;
 }
 
-int writeAll(int fd, const QByteArray &bytes)
+// A regular file is written from its start (pwrite), whatever its offset;
+// a FIFO, device or socket has no offsets.
+int writeAll(int fd, const QByteArray &bytes, bool fromStart)
 {
     const char *next = bytes.constData();
     size_t left = size_t(bytes.size());
     while (left > 0) {
-        const ssize_t written = ::write(fd, next, left);
+        const off_t offset = off_t(next - bytes.constData());
+        const ssize_t written =
+            fromStart ? ::pwrite(fd, next, left, offset) : ::write(fd, next, left);
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
@@ -111,16 +119,31 @@ int writeAll(int fd, const QByteArray &bytes)
     return 0;
 }
 
-// Truncates a regular file first; a FIFO, device or socket has nothing to
-// truncate or sync.
+// A regular file keeps its old content until the report can be written
+// whole: a size limit the report passes, and space that cannot be reserved
+// (fallocate, Linux; a file system that reserves none is written all the
+// same), fail before it is touched. Written from the start and only then
+// cut to the report's length. A FIFO, device or socket has nothing to
+// keep, truncate or sync.
 int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
-    const bool regular = S_ISREG(status.st_mode);
-    if (regular && ::ftruncate(file.get(), 0) != 0)
+    if (!S_ISREG(status.st_mode)) {
+        if (const int error = writeAll(file.get(), report, false))
+            return error;
+        return file.close();
+    }
+    const off_t size = off_t(report.size());
+    rlimit limit;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
         return errno;
-    if (const int error = writeAll(file.get(), report))
+    if (limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
+        return EFBIG;
+    if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    if (const int error = writeAll(file.get(), report, true))
         return error;
-    if (regular && ::fsync(file.get()) != 0)
+    if (::ftruncate(file.get(), size) != 0 || ::fsync(file.get()) != 0)
         return errno;
     return file.close();
 }
@@ -139,11 +162,18 @@ bool names(const Entry &entry, const struct stat &status)
            now.st_dev == status.st_dev && now.st_ino == status.st_ino;
 }
 
-// /proc/self/fd (Linux) gives the path the kernel opened; the entry found
+// An open file as a path (Linux): its link names the path the kernel
+// opened, and linking it gives the file a name.
+QByteArray procPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+// The path the kernel opened, read from /proc/self/fd; the entry found
 // there must still be the open file.
 bool findEntry(int fd, const struct stat &status, Entry &entry)
 {
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray link = procPath(fd);
     char path[PATH_MAX + 1];
     const ssize_t length = ::readlink(link.constData(), path, sizeof path);
     if (length <= 0 || size_t(length) >= sizeof path || path[0] != '/')
@@ -262,7 +292,7 @@ public:
     {
         if (!name.isEmpty())
             return 0;
-        const QByteArray path = "/proc/self/fd/" + QByteArray::number(file.get());
+        const QByteArray path = procPath(file.get());
         return takeName([&](const QByteArray &candidate) {
             return ::linkat(AT_FDCWD, path.constData(), folder, candidate.constData(),
                             AT_SYMLINK_FOLLOW) == 0;
@@ -299,6 +329,15 @@ private:
     QByteArray name;
 };
 
+// Any change of the file's names, mode, owner, group or attributes moves
+// its change time.
+bool unchanged(const struct stat &before, const struct stat &now)
+{
+    return now.st_nlink == 1 && now.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+           now.st_ctim.tv_nsec == before.st_ctim.tv_nsec && now.st_mode == before.st_mode &&
+           now.st_uid == before.st_uid && now.st_gid == before.st_gid;
+}
+
 // The new file is written whole, given the old one's properties and synced
 // before it takes the old one's name, so a failure leaves the old file as
 // it was.
@@ -310,7 +349,7 @@ int replace(Descriptor &file, const struct stat &status, const QByteArray &repor
     Twin twin(entry.folder.get());
     if (const int error = twin.create())
         return refused(error) ? cannotReplace : error;
-    if (const int error = writeAll(twin.file.get(), report))
+    if (const int error = writeAll(twin.file.get(), report, true))
         return error;
     if (const int error = carryProperties(file.get(), status, twin.file.get()))
         return error == cannotReplace || refused(error) ? cannotReplace : error;
@@ -320,10 +359,14 @@ int replace(Descriptor &file, const struct stat &status, const QByteArray &repor
         return refused(error) ? cannotReplace : error;
     if (const int error = twin.file.close())
         return error;
-    // The name may lead to another file by now. What is there is never
-    // opened; the file that was opened is written, as a plain open would
-    // have written it.
-    if (!names(entry, status))
+    // The file may have got another name, mode, owner, group or ACL by
+    // now, which the replace would split off or undo; and the name may lead
+    // to another file, which is never opened. Either way the file that was
+    // opened is written, as a plain open would have written it.
+    struct stat now;
+    if (::fstat(file.get(), &now) != 0)
+        return errno;
+    if (!unchanged(status, now) || !names(entry, status))
         return cannotReplace;
     if (const int error = twin.renameOver(entry.name))
         return refused(error) ? cannotReplace : error;
@@ -342,6 +385,17 @@ int writeCreated(Descriptor &file, const struct stat &status, const QByteArray &
     return error;
 }
 
+// A mount point cannot be renamed over, so its twin is never made (statx,
+// Linux only; the attribute from 5.8 on). Where the kernel cannot tell, the
+// rename's EBUSY still sends the file to be written in place.
+bool isMountRoot(int fd)
+{
+    struct statx status;
+    return ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) == 0 &&
+           (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+           (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
 // Only a regular file with one name is replaced; anything else, and what
 // the replace cannot do, is written in place through the open descriptor.
 int putReport(const QByteArray &name, const QByteArray &report)
@@ -355,7 +409,7 @@ int putReport(const QByteArray &name, const QByteArray &report)
         return errno;
     if (created)
         return writeCreated(file, status, report);
-    if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1 && !isMountRoot(file.get())) {
         const int error = replace(file, status, report);
         if (error != cannotReplace)
             return error;

@@ -18,8 +18,16 @@ namespace zeqa
 // Anything else is written in place through the same open, as a plain file
 // would be: a FIFO, a device, a file with more names, a mount point, a file
 // whose properties a new file cannot carry, a folder that lets no new file
-// be made or renamed there, and a name that leads to another file by the
-// time of the rename. A file the export made is removed when it fails.
+// be made or renamed there, a file that changes while the report is
+// written, and a name that leads to another file by the time of the
+// rename. A regular file written in place keeps its old content when the
+// report passes a size limit, or finds no room where the file system can
+// reserve it. A file the export made is removed when it fails, where its
+// name can still be found and still leads to it.
+//
+// A file-size limit (RLIMIT_FSIZE) that the report passes fails the write
+// with "File too large" only in a process that ignores SIGXFSZ, as the
+// program does in prepareProcess(); otherwise the signal may end the process.
 bool writeReportFile(const QString &fileName, const QByteArray &report, QString &reason);
 
 } // namespace zeqa
