@@ -363,8 +363,8 @@ private slots:
     void readOnlyTargetIsLeftAlone();
     void failedWriteKeepsThePreviousFile_data();
     void failedWriteKeepsThePreviousFile();
-    void fullDiskKeepsThePreviousFile_data();
-    void fullDiskKeepsThePreviousFile();
+    void fullDiskWritesWhatFitsTheOldFile_data();
+    void fullDiskWritesWhatFitsTheOldFile();
     void writesThroughWhatIsNotARegularFile_data();
     void writesThroughWhatIsNotARegularFile();
     void replacesAFileWithALongName_data();
@@ -703,16 +703,29 @@ int TestExport::exportInChildProcess(const QString &path, bool html, const char 
     return child.exitCode();
 }
 
-void TestExport::fullDiskKeepsThePreviousFile_data()
+void TestExport::fullDiskWritesWhatFitsTheOldFile_data()
 {
-    addFormats();
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<zeqa::PageKind>("page");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("HTML, 3x3, more than the old file's room")
+        << true << zeqa::PageKind::Lin3x3 << false;
+    QTest::newRow("HTML, quadratic, within the old file's room")
+        << true << zeqa::PageKind::Quadratic << true;
+    QTest::newRow("TXT, 3x3, within the old file's room")
+        << false << zeqa::PageKind::Lin3x3 << true;
 }
 
 // A file system of two pages, both taken: the new file can be made, but
-// not one byte written into it.
-void TestExport::fullDiskKeepsThePreviousFile()
+// not one byte written into it. The old file's own page takes a report of
+// up to a page, as a plain write would; a longer one fails before the old
+// content is touched.
+void TestExport::fullDiskWritesWhatFitsTheOldFile()
 {
     QFETCH(bool, html);
+    QFETCH(zeqa::PageKind, page);
+    QFETCH(bool, fits);
 
     const QString folder = scratchPath(QStringLiteral("mount"));
     QVERIFY(QDir().mkdir(folder));
@@ -724,13 +737,22 @@ void TestExport::fullDiskKeepsThePreviousFile()
     QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));
     QVERIFY(!writeFile(folder + QStringLiteral("/probe"), "x"));
     QVERIFY(QFile::remove(folder + QStringLiteral("/probe")));
-    openPage(window, zeqa::PageKind::Quadratic);
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+    openPage(window, page);
+    const QStringList inputs =
+        page == zeqa::PageKind::Lin3x3 ? lin3x3AtStart() : QStringList{"", "", ""};
+    const QByteArray report = expectedReport(formatOf(html), page, inputs);
+    QCOMPARE(report.size() <= 4096, fits);
 
     const QList<Shown> shown =
         run(actionName(html), {saveAs(path), press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown[2], failureBox(html, path, ENOSPC));
-    QCOMPARE(readFile(path), QByteArray("previous report\n"));
+    QCOMPARE(shown[2], fits ? successBox() : failureBox(html, path, ENOSPC));
+    QCOMPARE(readFile(path), fits ? report : QByteArray("previous report\n"));
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino); // a plain write goes into the old file too
     QCOMPARE(entriesOf(folder),
              (QStringList{QStringLiteral("filler"), QStringLiteral("previous")}));
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -17,11 +18,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <linux/capability.h>
+#include <linux/fs.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -154,6 +159,65 @@ QByteArray attribute(const QString &path, const char *name)
     return size < 0 ? QByteArray("<none>") : QByteArray(value, int(size));
 }
 
+// A file's inode flags (chattr), -1 where they cannot be read.
+int inodeFlags(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = -1;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        flags = -1;
+    if (fd >= 0)
+        ::close(fd);
+    return flags;
+}
+
+bool setInodeFlags(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool set = flags >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return set;
+}
+
+// security.capability as setcap writes it: `capability` permitted and
+// effective.
+QByteArray fileCapability(int capability)
+{
+    vfs_cap_data data{};
+    data.magic_etc = qToLittleEndian(quint32(VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE));
+    data.data[capability / 32].permitted = qToLittleEndian(quint32(1u << (capability % 32)));
+    return QByteArray(reinterpret_cast<const char *>(&data), int(sizeof data));
+}
+
+// The calling thread's capabilities; capset changes those of this thread
+// alone, so a thread of the test's own can give one up for good.
+bool threadCapabilities(__user_cap_data_struct (&data)[2])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &header, data) == 0;
+}
+
+bool hasCapability(int capability)
+{
+    __user_cap_data_struct data[2]{};
+    return threadCapabilities(data) &&
+           (data[capability / 32].effective & (1u << (capability % 32)));
+}
+
+bool dropCapability(int capability)
+{
+    __user_cap_data_struct data[2]{};
+    if (!threadCapabilities(data))
+        return false;
+    data[capability / 32].effective &= ~(1u << (capability % 32));
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &header, data) == 0 && !hasCapability(capability);
+}
+
 // A bind mount of the test's own, taken down at the end.
 class BindMount
 {
@@ -204,6 +268,14 @@ private slots:
     void sizeLimitKeepsTheOldFile_data();
     void sizeLimitKeepsTheOldFile();
     void fullDiskKeepsAFileWithTwoNames();
+    void waitsForALeaseToBeLetGo();
+    void writesAFileThatCannotSeekOrSync_data();
+    void writesAFileThatCannotSeekOrSync();
+    void carriesInodeFlags();
+    void endsAsAPlainWriteEnds_data();
+    void endsAsAPlainWriteEnds();
+    void writesInPlaceInAnAppendOnlyFolder();
+    void writesTheProgramsOwnOutputInPlace();
 
 private:
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
@@ -573,6 +645,240 @@ void TestReportFile::fullDiskKeepsAFileWithTwoNames()
     QCOMPARE(readFile(other), QByteArray("old report\n"));
     QCOMPARE(entriesOf(folder), (QStringList{QStringLiteral("filler"), QStringLiteral("other.txt"),
                                              QStringLiteral("report.txt")}));
+}
+
+// Another open file of the file holds a read lease, as a file server holds
+// one: the export waits until the holder lets go, as a plain open waits,
+// and then writes.
+void TestReportFile::waitsForALeaseToBeLetGo()
+{
+    const QString path = scratchPath(QStringLiteral("report.txt"));
+    QVERIFY(writeFile(path, "old report\n"));
+    const int holder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    const auto closeHolder = qScopeGuard([holder] { ::close(holder); });
+    // The lease's break is told by SIGIO, which would end the test.
+    const auto breakSignal = std::signal(SIGIO, SIG_IGN);
+    const auto restoreSignal = qScopeGuard([breakSignal] { std::signal(SIGIO, breakSignal); });
+    if (::fcntl(holder, F_SETLEASE, F_RDLCK) != 0)
+        QSKIP(qPrintable(QStringLiteral("no lease can be taken here: ") + reasonFor(errno)));
+
+    Outcome outcome;
+    std::atomic<bool> finished{false};
+    std::thread writer([&] {
+        outcome.written = zeqa::writeReportFile(path, report(), outcome.reason);
+        finished = true;
+    });
+    // A lease being broken already reads as the one it is broken to. The
+    // kernel lets the writer in by itself after lease-break-time anyway.
+    while (::fcntl(holder, F_GETLEASE) == F_RDLCK)
+        QTest::qSleep(1);
+    const bool stillWaiting = !finished;
+    QCOMPARE(::fcntl(holder, F_SETLEASE, F_UNLCK), 0);
+    writer.join();
+
+    QVERIFY(stillWaiting);
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QCOMPARE(readFile(path), report());
+}
+
+void TestReportFile::writesAFileThatCannotSeekOrSync_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("ownHostName");
+
+    QTest::newRow("the thread's own name, which cannot seek or sync")
+        << QStringLiteral("/proc/thread-self/comm") << false;
+    QTest::newRow("the host name of a namespace of the thread's own, which cannot sync")
+        << QStringLiteral("/proc/sys/kernel/hostname") << true;
+}
+
+// Files of /proc answer a seek with ESPIPE and fsync with EINVAL; a plain
+// write() takes them, and not being synced is no failure. Written on a
+// thread of its own, whose name or host name the test may change.
+void TestReportFile::writesAFileThatCannotSeekOrSync()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, ownHostName);
+
+    const QByteArray name("zeqa-written");
+    QString refusal;
+    Outcome outcome;
+    QByteArray readBack;
+    std::thread writer([&] {
+        if (ownHostName && ::unshare(CLONE_NEWUTS) != 0) {
+            refusal =
+                QStringLiteral("no host name of its own for a thread here: ") + reasonFor(errno);
+            return;
+        }
+        outcome.written = zeqa::writeReportFile(path, name, outcome.reason);
+        readBack = readFile(path);
+    });
+    writer.join();
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QCOMPARE(readBack, name + '\n');
+}
+
+// Inode flags (no dump, no access times) a new file can be given: the
+// file is replaced and keeps them, as a plain write keeps them.
+void TestReportFile::carriesInodeFlags()
+{
+    const QString path = scratchPath(QStringLiteral("report.txt"));
+    QVERIFY(writeFile(path, "old report\n"));
+    const int flags = FS_NODUMP_FL | FS_NOATIME_FL;
+    if (!setInodeFlags(path, inodeFlags(path) | flags))
+        QSKIP(qPrintable(QStringLiteral("the scratch folder's file system takes no such flags: ") +
+                         reasonFor(errno)));
+    const ino_t old = statusOf(path).st_ino;
+
+    QString reason;
+    QVERIFY2(zeqa::writeReportFile(path, report(), reason), qPrintable(reason));
+    QCOMPARE(readFile(path), report());
+    QVERIFY(statusOf(path).st_ino != old); // replaced
+    QCOMPARE(inodeFlags(path) & flags, flags);
+}
+
+void TestReportFile::endsAsAPlainWriteEnds_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("foreignGroup");    // a group the writer is not in
+    QTest::addColumn<bool>("capability");      // cap_net_raw=ep
+    QTest::addColumn<bool>("writerMaySetIds"); // CAP_FSETID
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("own set-user-id file, writer without CAP_FSETID")
+        << 04755 << false << false << false << false;
+    QTest::newRow("set-group-id with group execute, writer without CAP_FSETID")
+        << 02755 << false << false << false << false;
+    QTest::newRow("set-group-id in a group the writer is not in, without CAP_FSETID")
+        << 02644 << true << false << false << false;
+    QTest::newRow("a file capability") << 0755 << false << true << true << false;
+    QTest::newRow("own set-user-id file, writer with CAP_FSETID")
+        << 04755 << false << false << true << true;
+}
+
+// What the write itself takes away (the set-id bits of a writer without
+// CAP_FSETID, a file capability from anyone) the export takes too, by
+// writing the file in place and leaving it to the kernel: the file ends as
+// a twin of it ends under a plain open and write by the same thread. Where
+// the write keeps everything, the file is replaced.
+void TestReportFile::endsAsAPlainWriteEnds()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, foreignGroup);
+    QFETCH(bool, capability);
+    QFETCH(bool, writerMaySetIds);
+    QFETCH(bool, replaced);
+
+    const QString path = scratchPath(QStringLiteral("report.txt"));
+    const QString twin = scratchPath(QStringLiteral("twin.txt"));
+    for (const QString &file : {path, twin}) {
+        const QByteArray name = QFile::encodeName(file);
+        QVERIFY(writeFile(file, "old report\n"));
+        if (foreignGroup && ::chown(name.constData(), uid_t(-1), 65534) != 0)
+            QSKIP(qPrintable(QStringLiteral("no file can be given another group here: ") +
+                             reasonFor(errno)));
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        const QByteArray rawNetwork = fileCapability(CAP_NET_RAW);
+        if (capability && ::setxattr(name.constData(), "security.capability",
+                                     rawNetwork.constData(), size_t(rawNetwork.size()), 0) != 0)
+            QSKIP(qPrintable(QStringLiteral("no file capability can be set here: ") +
+                             reasonFor(errno)));
+    }
+    const ino_t old = statusOf(path).st_ino;
+
+    QString refusal;
+    Outcome outcome;
+    std::thread writer([&] {
+        if (!writerMaySetIds && !dropCapability(CAP_FSETID)) {
+            refusal = QStringLiteral("the thread cannot give up CAP_FSETID: ") + reasonFor(errno);
+            return;
+        }
+        if (writerMaySetIds && !hasCapability(CAP_FSETID)) {
+            refusal = QStringLiteral("the test does not have CAP_FSETID");
+            return;
+        }
+        const int plain = ::open(QFile::encodeName(twin).constData(),
+                                 O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (plain < 0 || ::write(plain, report().constData(), size_t(report().size())) < 0 ||
+            ::close(plain) != 0)
+            refusal = QStringLiteral("the plain write failed: ") + reasonFor(errno);
+        outcome.written = zeqa::writeReportFile(path, report(), outcome.reason);
+    });
+    writer.join();
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QCOMPARE(readFile(path), report());
+    const struct stat after = statusOf(path);
+    const struct stat plain = statusOf(twin);
+    QCOMPARE(after.st_mode, plain.st_mode);
+    QCOMPARE(after.st_gid, plain.st_gid);
+    QCOMPARE(attribute(path, "security.capability"), attribute(twin, "security.capability"));
+    QCOMPARE(after.st_ino != old, replaced);
+}
+
+// Names may be added to an append-only folder (chattr +a), never renamed
+// or removed: the file is written in place, and nothing is left there.
+void TestReportFile::writesInPlaceInAnAppendOnlyFolder()
+{
+    const QString folder = scratchPath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/report.txt");
+    QVERIFY(writeFile(path, "old report\n"));
+    const ino_t old = statusOf(path).st_ino;
+    const int flags = inodeFlags(folder);
+    if (!setInodeFlags(folder, flags | FS_APPEND_FL))
+        QSKIP(qPrintable(QStringLiteral("no folder can be made append-only here: ") +
+                         reasonFor(errno)));
+    // Taken back whatever happens, or the scratch folder could not go.
+    const auto removable = qScopeGuard([folder, flags] { setInodeFlags(folder, flags); });
+
+    QString reason;
+    const bool written = zeqa::writeReportFile(path, report(), reason);
+    const QStringList left = entriesOf(folder);
+
+    QVERIFY2(written, qPrintable(reason));
+    QCOMPARE(readFile(path), report());
+    QCOMPARE(statusOf(path).st_ino, old);
+    QCOMPARE(left, QStringList(QStringLiteral("report.txt")));
+}
+
+// The program's output goes to a log (appended, as a shell does with >>):
+// /dev/stdout is that log, written in place, and what the program writes
+// afterwards goes into the same log.
+void TestReportFile::writesTheProgramsOwnOutputInPlace()
+{
+    const QString log = scratchPath(QStringLiteral("log"));
+    QVERIFY(writeFile(log, "earlier output\n"));
+    const ino_t old = statusOf(log).st_ino;
+    std::fflush(stdout);
+    const int output = ::dup(STDOUT_FILENO);
+    QVERIFY(output >= 0);
+    const auto restoreOutput = [output] {
+        ::dup2(output, STDOUT_FILENO);
+        ::close(output);
+    };
+    auto restore = qScopeGuard(restoreOutput);
+    const int appending = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_APPEND);
+    QVERIFY(appending >= 0);
+    QVERIFY(::dup2(appending, STDOUT_FILENO) >= 0);
+    ::close(appending);
+
+    QString reason;
+    const bool written = zeqa::writeReportFile(QStringLiteral("/dev/stdout"), report(), reason);
+    const bool afterwards = ::write(STDOUT_FILENO, "later output\n", 13) == 13;
+    restore.dismiss();
+    restoreOutput();
+
+    QVERIFY2(written, qPrintable(reason));
+    QVERIFY(afterwards);
+    QCOMPARE(statusOf(log).st_ino, old);
+    QCOMPARE(readFile(log), report() + "later output\n");
 }
 
 ZEQA_WINDOWLESS_TEST_MAIN(TestReportFile)

@@ -6,12 +6,54 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
+
+// How the report gets into the file that the name opens. The name is opened
+// once, as the kernel resolves it, and every decision is taken on the file
+// it opened (its descriptor), never on what the name leads to later.
+//
+//   what the name opened                       what is done
+//   -----------------------------------------  ---------------------------------
+//   nothing: the open fails                    refused with the open's reason
+//   a file this export made                    written in place; removed again
+//                                              if the export fails
+//   a FIFO, device or socket                   written in place
+//   a regular file with a second hard link     written in place
+//   a mount point                              written in place
+//   a standard stream of the program, such as  written in place
+//     the log its output goes to
+//   a file in an append-only or immutable      written in place
+//     directory
+//   any other regular file                     replaced by a temporary file,
+//                                              unless, on the way:
+//     the temporary file cannot be made,       written in place
+//     given a property or written: no right,
+//     room or inode for it (EACCES, EPERM,
+//     EROFS, EOPNOTSUPP, EBUSY, ENOSPC, EDQUOT)
+//     the temporary file, once written, lacks  written in place
+//     a property of the old file: owner,
+//     group, mode, inode flags, ACL, extended
+//     attribute; also one that the write
+//     itself takes away (set-id bits, a file
+//     capability), which the kernel then
+//     takes from the old file as a write does
+//     the old file gains a hard link or        written in place
+//     changes its mode, owner or group
+//     the name leads to another file at the    written in place; the other
+//     rename                                   file keeps the name
+//   any other error (EIO, EFBIG, ...)          refused; the old file kept
+//
+// Writing in place keeps a regular file's old content where the report
+// cannot go in whole because of a size limit or, where the file system can
+// reserve room, a full disk.
 
 namespace zeqa
 {
@@ -50,46 +92,125 @@ private:
     int fd;
 };
 
-// Errors are errno values, 0 for none. This one is ours: the replace cannot
-// be done, and the file is written in place instead.
-constexpr int cannotReplace = -1;
-
-// What the folder or the file system refuses to the replace, though the
-// file itself may still be written: no new file there, no owner or
-// attribute of another's, no rename over a mount point or in a sticky
-// folder.
-bool refused(int error)
+// What a step of the replace leaves the export with.
+class Outcome
 {
-    return error == EACCES || error == EPERM || error == EROFS || error == EOPNOTSUPP ||
-           error == EBUSY;
-}
+public:
+    enum Kind { Replaced, WriteInPlace, Failed };
+
+    static Outcome replaced() { return Outcome(Replaced, 0); }
+    static Outcome writeInPlace() { return Outcome(WriteInPlace, 0); }
+    // What the directory, the file system or the kernel refuses to a
+    // temporary file, or has no room for, still lets the opened file be
+    // written: no new file there, no owner or attribute of another's, no
+    // rename over a mount point or in a sticky directory, no block or inode
+    // left. Anything else fails the export.
+    static Outcome ofError(int error)
+    {
+        switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EOPNOTSUPP:
+        case EBUSY:
+        case ENOSPC:
+        case EDQUOT:
+            return writeInPlace();
+        default:
+            return Outcome(Failed, error);
+        }
+    }
+
+    Kind kind() const { return what; }
+    int error() const { return errorValue; }
+
+private:
+    Outcome(Kind kind, int error) : what(kind), errorValue(error) {}
+
+    Kind what;
+    int errorValue;
+};
 
 constexpr int writeOnly = O_WRONLY | O_CLOEXEC;
+constexpr mode_t newFileMode = 0666; // less the umask, as for any new file
+
+// The directory part and the last component of a path.
+struct PathParts {
+    QByteArray directory;
+    QByteArray last;
+};
+
+PathParts splitPath(const QByteArray &path)
+{
+    const int slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return {".", path};
+    return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+// Where the name leads to no file yet, through a symbolic link or a chain
+// of them, the file at the end is made here with O_EXCL, link by link, so
+// that the export knows it made it: the kernel's own open could only say
+// that the file is there now. The kernel has just followed the same links
+// for stat, under its limit and protections, and found nothing at the end.
+// -1 when no file was made here; the kernel's open then decides.
+int makeAtLinksEnd(const QByteArray &name)
+{
+    struct stat status;
+    if (::stat(name.constData(), &status) == 0 || errno != ENOENT)
+        return -1;
+    PathParts link = splitPath(name);
+    Descriptor directory(::open(link.directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (int hop = 0; directory.isOpen() && hop < 40; ++hop) { // the kernel's limit of links
+        char target[PATH_MAX];
+        const ssize_t length =
+            ::readlinkat(directory.get(), link.last.constData(), target, sizeof target);
+        if (length <= 0 || size_t(length) >= sizeof target)
+            return -1;
+        link = splitPath(QByteArray(target, int(length)));
+        if (link.last.isEmpty()) // a trailing slash: no file can be made there
+            return -1;
+        directory = Descriptor(::openat(directory.get(), link.directory.constData(),
+                                        O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!directory.isOpen())
+            return -1;
+        const int fd = ::openat(directory.get(), link.last.constData(),
+                                writeOnly | O_NONBLOCK | O_CREAT | O_EXCL, newFileMode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The opened file, and whether this open made it.
+struct Opened {
+    Descriptor file;
+    bool made = false;
+};
 
 // Opens the name as the kernel resolves it: its links, their limit and
-// their protections are the kernel's, those of sticky folders too, which it
-// applies only to an open that may create the file (O_CREAT). Tells whether
-// this open made the file: O_EXCL does for a free name; a name taken is
-// opened again with O_CREAT, which makes the file only where the name led
-// to none just before, as a dangling link does. Non-blocking, so that the
-// decision does not wait for a FIFO's reader; a FIFO without one is opened
-// again blocking, waiting as a plain open does, and without O_CREAT, so that
-// a FIFO gone meanwhile fails the export rather than become a new file.
-int openTarget(const QByteArray &name, Descriptor &file, bool &created)
+// their protections are the kernel's, those of sticky directories too,
+// which it applies only to an open that may create the file (O_CREAT).
+// Non-blocking, so that the decision waits for nothing; an open that would
+// wait is done again blocking, as a plain open waits: a FIFO without a
+// reader (ENXIO), a file under another's lease (EWOULDBLOCK) until the
+// holder lets go. Again without O_CREAT, so that what has gone meanwhile
+// fails the export rather than become a new file.
+int openName(const QByteArray &name, Opened &opened)
 {
-    int fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT | O_EXCL, 0666);
-    created = fd >= 0;
+    int fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT | O_EXCL, newFileMode);
+    opened.made = fd >= 0;
     if (fd < 0 && errno == EEXIST) {
-        struct stat status;
-        const bool nothingThere = ::stat(name.constData(), &status) != 0 && errno == ENOENT;
-        fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT, 0666);
-        created = fd >= 0 && nothingThere;
+        fd = makeAtLinksEnd(name);
+        opened.made = fd >= 0;
+        if (fd < 0)
+            fd = ::open(name.constData(), writeOnly | O_NONBLOCK | O_CREAT, newFileMode);
     }
-    if (fd < 0 && errno == ENXIO)
+    if (fd < 0 && (errno == ENXIO || errno == EWOULDBLOCK))
         fd = ::open(name.constData(), writeOnly);
     if (fd < 0)
         return errno;
-    file = Descriptor(fd);
+    opened.file = Descriptor(fd);
     // A slow reader or device is waited for while writing.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
@@ -97,16 +218,15 @@ int openTarget(const QByteArray &name, Descriptor &file, bool &created)
     return 0;
 }
 
-// A regular file is written from its start (pwrite), whatever its offset;
-// a FIFO, device or socket has no offsets.
-int writeAll(int fd, const QByteArray &bytes, bool fromStart)
+// Written with write(), as a plain file is: a new open starts at the file's
+// beginning, and a file that cannot seek (/proc/self/comm) is written all
+// the same.
+int writeAll(int fd, const QByteArray &bytes)
 {
     const char *next = bytes.constData();
     size_t left = size_t(bytes.size());
     while (left > 0) {
-        const off_t offset = off_t(next - bytes.constData());
-        const ssize_t written =
-            fromStart ? ::pwrite(fd, next, left, offset) : ::write(fd, next, left);
+        const ssize_t written = ::write(fd, next, left);
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
@@ -119,8 +239,15 @@ int writeAll(int fd, const QByteArray &bytes, bool fromStart)
     return 0;
 }
 
+// fsync's EINVAL and EROFS say that the file cannot be synced, as a /proc
+// file cannot: no failure of the write.
+int sync(int fd)
+{
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno;
+}
+
 // A regular file keeps its old content until the report can be written
-// whole: a size limit the report passes, and space that cannot be reserved
+// whole: a size limit the report passes, and room that cannot be reserved
 // (fallocate, Linux; a file system that reserves none is written all the
 // same), fail before it is touched. Written from the start and only then
 // cut to the report's length. A FIFO, device or socket has nothing to
@@ -128,7 +255,7 @@ int writeAll(int fd, const QByteArray &bytes, bool fromStart)
 int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     if (!S_ISREG(status.st_mode)) {
-        if (const int error = writeAll(file.get(), report, false))
+        if (const int error = writeAll(file.get(), report))
             return error;
         return file.close();
     }
@@ -141,25 +268,34 @@ int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &
     if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
         return errno;
-    if (const int error = writeAll(file.get(), report, true))
+    if (const int error = writeAll(file.get(), report))
         return error;
-    if (::ftruncate(file.get(), size) != 0 || ::fsync(file.get()) != 0)
+    if (::ftruncate(file.get(), size) != 0)
         return errno;
+    if (const int error = sync(file.get()))
+        return error;
     return file.close();
 }
 
-// The folder entry of an open file, the folder addressed by a descriptor
-// (O_PATH, Linux) so that the length of its path no longer matters.
+// The directory entry of an open file, the directory addressed by a
+// descriptor (O_PATH, Linux) so that the length of its path no longer
+// matters.
 struct Entry {
-    Descriptor folder;
+    Descriptor directory;
     QByteArray name;
 };
 
-bool names(const Entry &entry, const struct stat &status)
+bool sameFile(const struct stat &one, const struct stat &other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+bool stillNames(const Entry &entry, const struct stat &status)
 {
     struct stat now;
-    return ::fstatat(entry.folder.get(), entry.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-           now.st_dev == status.st_dev && now.st_ino == status.st_ino;
+    return ::fstatat(entry.directory.get(), entry.name.constData(), &now, AT_SYMLINK_NOFOLLOW) ==
+               0 &&
+           sameFile(now, status);
 }
 
 // An open file as a path (Linux): its link names the path the kernel
@@ -178,17 +314,57 @@ bool findEntry(int fd, const struct stat &status, Entry &entry)
     const ssize_t length = ::readlink(link.constData(), path, sizeof path);
     if (length <= 0 || size_t(length) >= sizeof path || path[0] != '/')
         return false;
-    const QByteArray opened(path, int(length));
-    const int slash = opened.lastIndexOf('/');
-    const QByteArray folder = slash == 0 ? QByteArray("/") : opened.left(slash);
-    entry.folder = Descriptor(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    entry.name = opened.mid(slash + 1);
-    return entry.folder.isOpen() && names(entry, status);
+    const PathParts parts = splitPath(QByteArray(path, int(length)));
+    entry.directory =
+        Descriptor(::open(parts.directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    entry.name = parts.last;
+    return entry.directory.isOpen() && stillNames(entry, status);
 }
 
+// statx attributes (Linux); false where the kernel or file system cannot
+// tell.
+bool hasAttribute(int fd, quint64 attribute)
+{
+    struct statx status;
+    return ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) == 0 &&
+           (status.stx_attributes_mask & attribute) != 0 &&
+           (status.stx_attributes & attribute) != 0;
+}
+
+// A mount point cannot be renamed over (the attribute from Linux 5.8 on;
+// where the kernel cannot tell, the rename's EBUSY still sends the file to
+// be written in place).
+bool isMountPoint(int fd)
+{
+    return hasAttribute(fd, STATX_ATTR_MOUNT_ROOT);
+}
+
+// A log that the program's output goes to: replaced, it would go on
+// receiving what the program writes, unlinked.
+bool isStandardStream(const struct stat &status)
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat streamStatus;
+        if (::fstat(stream, &streamStatus) == 0 && sameFile(streamStatus, status))
+            return true;
+    }
+    return false;
+}
+
+// An append-only directory (chattr +a) lets a temporary file be named there
+// but never renamed or removed again; an immutable one (+i) lets none be
+// made.
+bool forbidsRemoval(const Entry &entry)
+{
+    return hasAttribute(entry.directory.get(), STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE);
+}
+
+using Attributes = QMap<QByteArray, QByteArray>;
+
 // The whole of a file's extended attributes (Linux); the ACLs are among
-// them (system.posix_acl_access). A file system without any has none to carry.
-int readAttributes(int fd, QMap<QByteArray, QByteArray> &attributes)
+// them (system.posix_acl_access), and so is a file capability
+// (security.capability). A file system without any has none to carry.
+int readAttributes(int fd, Attributes &attributes)
 {
     const ssize_t size = ::flistxattr(fd, nullptr, 0);
     if (size < 0)
@@ -214,13 +390,60 @@ int readAttributes(int fd, QMap<QByteArray, QByteArray> &attributes)
     return 0;
 }
 
-// The new file gets what it does not have of the old one's attributes and
-// loses what it has of its own, such as an ACL inherited from the folder.
-int copyAttributes(int from, int to, QMap<QByteArray, QByteArray> &carried)
+// Inode flags (chattr: no dump, no access times, compression...; Linux). A
+// file system without them has none to carry.
+int readFlags(int fd, int &flags)
 {
-    QMap<QByteArray, QByteArray> own;
-    if (const int error = readAttributes(from, carried))
+    flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
+        return 0;
+    return errno == ENOTTY || errno == EOPNOTSUPP || errno == EINVAL ? 0 : errno;
+}
+
+// What a new file must have of the old one to take its place.
+struct Properties {
+    mode_t mode = 0; // the set-id bits among them
+    uid_t owner = 0;
+    gid_t group = 0;
+    int flags = 0;
+    Attributes attributes;
+
+    bool operator==(const Properties &other) const
+    {
+        return mode == other.mode && owner == other.owner && group == other.group &&
+               flags == other.flags && attributes == other.attributes;
+    }
+};
+
+int readProperties(int fd, Properties &properties)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return errno;
+    properties.mode = status.st_mode;
+    properties.owner = status.st_uid;
+    properties.group = status.st_gid;
+    if (const int error = readFlags(fd, properties.flags))
         return error;
+    return readAttributes(fd, properties.attributes);
+}
+
+// Before anything is written: some flags (no copy on write) take only on an
+// empty file, and compression applies to what is written after it.
+int copyFlags(int carried, int to)
+{
+    int own = 0;
+    if (const int error = readFlags(to, own))
+        return error;
+    return carried == own || ::ioctl(to, FS_IOC_SETFLAGS, &carried) == 0 ? 0 : errno;
+}
+
+// The new file gets what it does not have of the old one's attributes and
+// loses what it has of its own, such as an ACL inherited from the
+// directory.
+int copyAttributes(const Attributes &carried, int to)
+{
+    Attributes own;
     if (const int error = readAttributes(to, own))
         return error;
     for (auto it = own.cbegin(); it != own.cend(); ++it)
@@ -234,83 +457,106 @@ int copyAttributes(int from, int to, QMap<QByteArray, QByteArray> &carried)
     return 0;
 }
 
-// Owner first, as a change of owner clears the set-id bits; the mode last,
-// as setting an ACL sets the group bits. With an ACL the group bits are its
-// mask, so the old mode keeps the old mask. What the system drops without
-// an error (a set-group-id bit outside one's groups) is caught by looking.
-int carryProperties(int from, const struct stat &status, int to)
+// Flags first, on the empty file; the owner before the mode, as a change of
+// owner clears the set-id bits; the mode last, as setting an ACL sets the
+// group bits. With an ACL the group bits are its mask, so the old mode keeps
+// the old mask.
+int carryProperties(const Properties &old, int to)
 {
-    QMap<QByteArray, QByteArray> carried;
-    if (::fchown(to, status.st_uid, status.st_gid) != 0)
-        return errno;
-    if (const int error = copyAttributes(from, to, carried))
+    if (const int error = copyFlags(old.flags, to))
         return error;
-    if (::fchmod(to, status.st_mode & 07777) != 0)
+    if (::fchown(to, old.owner, old.group) != 0)
         return errno;
-    struct stat now;
-    QMap<QByteArray, QByteArray> got;
-    if (::fstat(to, &now) != 0)
-        return errno;
-    if (const int error = readAttributes(to, got))
+    if (const int error = copyAttributes(old.attributes, to))
         return error;
-    const bool same = now.st_mode == status.st_mode && now.st_uid == status.st_uid &&
-                      now.st_gid == status.st_gid && got == carried;
-    return same ? 0 : cannotReplace;
+    return ::fchmod(to, old.mode & 07777) == 0 ? 0 : errno;
 }
 
-// The report's new file beside the old one; removed again unless it has
-// taken the old one's name.
-class Twin
+// Any change of the file's names, mode, owner, group or attributes moves
+// its change time.
+bool unchanged(const struct stat &before, const struct stat &now)
+{
+    return now.st_nlink == 1 && now.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+           now.st_ctim.tv_nsec == before.st_ctim.tv_nsec && now.st_mode == before.st_mode &&
+           now.st_uid == before.st_uid && now.st_gid == before.st_gid;
+}
+
+// The report's new file beside the old one. Its name, while it has one, is
+// removed again when it goes out of scope; a process killed in between
+// leaves it behind (a hidden `.zeqa-` name).
+class TemporaryFile
 {
 public:
-    explicit Twin(int folder) : folder(folder) {}
-    ~Twin()
+    explicit TemporaryFile(int directory) : directory(directory) {}
+    ~TemporaryFile()
     {
         if (!name.isEmpty())
-            ::unlinkat(folder, name.constData(), 0);
+            ::unlinkat(directory, name.constData(), 0);
     }
-    Twin(const Twin &) = delete;
-    Twin &operator=(const Twin &) = delete;
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
 
-    // Unnamed (O_TMPFILE, Linux) where the file system can, so that nothing
-    // is left behind whatever happens; otherwise a name no other file has.
+    // Unnamed (O_TMPFILE, Linux) where the file system can, so that it
+    // needs a name only just before the rename; otherwise a name no other
+    // file has.
     int create()
     {
-        file = Descriptor(::openat(folder, ".", O_TMPFILE | writeOnly, 0600));
+        file = Descriptor(::openat(directory, ".", O_TMPFILE | writeOnly, 0600));
         if (file.isOpen())
             return 0;
         if (errno != EOPNOTSUPP && errno != EISDIR) // EISDIR: a kernel without O_TMPFILE
             return errno;
-        return takeName([this](const QByteArray &candidate) {
+        return takeFreeName([this](const QByteArray &candidate) {
             file = Descriptor(
-                ::openat(folder, candidate.constData(), writeOnly | O_CREAT | O_EXCL, 0600));
+                ::openat(directory, candidate.constData(), writeOnly | O_CREAT | O_EXCL, 0600));
             return file.isOpen();
         });
     }
 
-    int link()
+    int giveName()
     {
         if (!name.isEmpty())
             return 0;
         const QByteArray path = procPath(file.get());
-        return takeName([&](const QByteArray &candidate) {
-            return ::linkat(AT_FDCWD, path.constData(), folder, candidate.constData(),
+        return takeFreeName([&](const QByteArray &candidate) {
+            return ::linkat(AT_FDCWD, path.constData(), directory, candidate.constData(),
                             AT_SYMLINK_FOLLOW) == 0;
         });
     }
 
-    int renameOver(const QByteArray &target)
+    // Takes the old file's name, where the name still leads to the opened
+    // file. The two names are swapped (RENAME_EXCHANGE, Linux 3.15), so that
+    // what had the name can be looked at: unless it is the opened file, it
+    // gets its name back. Where the file system cannot swap names (EINVAL),
+    // the name is looked at first and then renamed over, which leaves a
+    // moment between the two.
+    Outcome takeNameOf(const Entry &entry, const struct stat &status)
     {
-        if (::renameat(folder, name.constData(), folder, target.constData()) != 0)
-            return errno;
+        if (::renameat2(directory, name.constData(), directory, entry.name.constData(),
+                        RENAME_EXCHANGE) == 0) {
+            struct stat out;
+            if (::fstatat(directory, name.constData(), &out, AT_SYMLINK_NOFOLLOW) == 0 &&
+                sameFile(out, status))
+                return Outcome::replaced(); // the old file goes with the name
+            if (::renameat2(directory, name.constData(), directory, entry.name.constData(),
+                            RENAME_EXCHANGE) != 0)
+                name.clear(); // what has the name now is another's
+            return Outcome::writeInPlace();
+        }
+        if (errno != EINVAL && errno != ENOSYS)
+            return Outcome::ofError(errno);
+        if (!stillNames(entry, status))
+            return Outcome::writeInPlace();
+        if (::renameat(directory, name.constData(), directory, entry.name.constData()) != 0)
+            return Outcome::ofError(errno);
         name.clear();
-        return 0;
+        return Outcome::replaced();
     }
 
     Descriptor file;
 
 private:
-    template <typename Make> int takeName(const Make &make)
+    template <typename Make> int takeFreeName(const Make &make)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QByteArray candidate =
@@ -325,96 +571,87 @@ private:
         return EEXIST;
     }
 
-    int folder;
+    int directory;
     QByteArray name;
 };
 
-// Any change of the file's names, mode, owner, group or attributes moves
-// its change time.
-bool unchanged(const struct stat &before, const struct stat &now)
-{
-    return now.st_nlink == 1 && now.st_ctim.tv_sec == before.st_ctim.tv_sec &&
-           now.st_ctim.tv_nsec == before.st_ctim.tv_nsec && now.st_mode == before.st_mode &&
-           now.st_uid == before.st_uid && now.st_gid == before.st_gid;
-}
-
-// The new file is written whole, given the old one's properties and synced
-// before it takes the old one's name, so a failure leaves the old file as
-// it was.
-int replace(Descriptor &file, const struct stat &status, const QByteArray &report)
+// The new file is made beside the old one, given its properties, written
+// whole and synced before it takes the old one's name, so that a failure
+// leaves the old file as it was.
+Outcome replace(const Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     Entry entry;
-    if (!findEntry(file.get(), status, entry))
-        return cannotReplace;
-    Twin twin(entry.folder.get());
-    if (const int error = twin.create())
-        return refused(error) ? cannotReplace : error;
-    if (const int error = writeAll(twin.file.get(), report, true))
-        return error;
-    if (const int error = carryProperties(file.get(), status, twin.file.get()))
-        return error == cannotReplace || refused(error) ? cannotReplace : error;
-    if (::fsync(twin.file.get()) != 0)
-        return errno;
-    if (const int error = twin.link())
-        return refused(error) ? cannotReplace : error;
-    if (const int error = twin.file.close())
-        return error;
-    // The file may have got another name, mode, owner, group or ACL by
-    // now, which the replace would split off or undo; and the name may lead
-    // to another file, which is never opened. Either way the file that was
-    // opened is written, as a plain open would have written it.
+    if (!findEntry(file.get(), status, entry) || forbidsRemoval(entry))
+        return Outcome::writeInPlace();
+    Properties old;
+    if (const int error = readProperties(file.get(), old))
+        return Outcome::ofError(error);
+    TemporaryFile temporary(entry.directory.get());
+    if (const int error = temporary.create())
+        return Outcome::ofError(error);
+    if (const int error = carryProperties(old, temporary.file.get()))
+        return Outcome::ofError(error);
+    if (const int error = writeAll(temporary.file.get(), report))
+        return Outcome::ofError(error);
+    // What the system drops without an error shows here: a set-group-id bit
+    // outside one's groups, and what the write itself takes away (the set-id
+    // bits for a writer without CAP_FSETID, a file capability), which a
+    // plain write takes from the old file too.
+    Properties made;
+    if (const int error = readProperties(temporary.file.get(), made))
+        return Outcome::ofError(error);
+    if (!(made == old))
+        return Outcome::writeInPlace();
+    if (const int error = sync(temporary.file.get()))
+        return Outcome::ofError(error);
+    if (const int error = temporary.giveName())
+        return Outcome::ofError(error);
+    if (const int error = temporary.file.close())
+        return Outcome::ofError(error);
+    // The file may have got another hard link, mode, owner, group or ACL by
+    // now, which the replace would split off or undo.
     struct stat now;
     if (::fstat(file.get(), &now) != 0)
-        return errno;
-    if (!unchanged(status, now) || !names(entry, status))
-        return cannotReplace;
-    if (const int error = twin.renameOver(entry.name))
-        return refused(error) ? cannotReplace : error;
-    return 0;
+        return Outcome::ofError(errno);
+    if (!unchanged(status, now))
+        return Outcome::writeInPlace();
+    return temporary.takeNameOf(entry, status);
 }
 
 // A file this export made is removed again when the report did not get
-// into it, as long as the name still leads to it.
-int writeCreated(Descriptor &file, const struct stat &status, const QByteArray &report)
+// into it, as long as its name still leads to it.
+int writeMadeFile(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     Entry entry;
     const bool found = findEntry(file.get(), status, entry);
     const int error = writeInPlace(file, status, report);
-    if (error != 0 && found && names(entry, status))
-        ::unlinkat(entry.folder.get(), entry.name.constData(), 0);
+    if (error != 0 && found && stillNames(entry, status))
+        ::unlinkat(entry.directory.get(), entry.name.constData(), 0);
     return error;
 }
 
-// A mount point cannot be renamed over, so its twin is never made (statx,
-// Linux only; the attribute from 5.8 on). Where the kernel cannot tell, the
-// rename's EBUSY still sends the file to be written in place.
-bool isMountRoot(int fd)
+bool mayBeReplaced(const Descriptor &file, const struct stat &status)
 {
-    struct statx status;
-    return ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) == 0 &&
-           (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-           (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 && !isMountPoint(file.get()) &&
+           !isStandardStream(status);
 }
 
-// Only a regular file with one name is replaced; anything else, and what
-// the replace cannot do, is written in place through the open descriptor.
 int putReport(const QByteArray &name, const QByteArray &report)
 {
-    Descriptor file;
-    bool created = false;
-    if (const int error = openTarget(name, file, created))
+    Opened opened;
+    if (const int error = openName(name, opened))
         return error;
     struct stat status;
-    if (::fstat(file.get(), &status) != 0)
+    if (::fstat(opened.file.get(), &status) != 0)
         return errno;
-    if (created)
-        return writeCreated(file, status, report);
-    if (S_ISREG(status.st_mode) && status.st_nlink == 1 && !isMountRoot(file.get())) {
-        const int error = replace(file, status, report);
-        if (error != cannotReplace)
-            return error;
+    if (opened.made)
+        return writeMadeFile(opened.file, status, report);
+    if (mayBeReplaced(opened.file, status)) {
+        const Outcome outcome = replace(opened.file, status, report);
+        if (outcome.kind() != Outcome::WriteInPlace)
+            return outcome.error();
     }
-    return writeInPlace(file, status, report);
+    return writeInPlace(opened.file, status, report);
 }
 
 } // namespace
