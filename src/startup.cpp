@@ -32,9 +32,11 @@ void prepareProcess()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
-    // Under a file-size limit an export then fails with "File too large"
-    // instead of the program being killed in the middle of it.
+    // An export then fails with the write's own reason instead of the
+    // program being killed in the middle of it: "File too large" under a
+    // file-size limit, "Broken pipe" where a FIFO's reader has gone.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 // The forms are laid out for the Windows dialog font, which they name as

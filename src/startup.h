@@ -7,8 +7,8 @@ class QTranslator;
 
 // Settles what must be settled before the application object is created:
 // the toolkit draws every window at its laid-out size times the screen's own
-// scale factor (1.5 at 144 dpi, 2 at 192 dpi), and a file-size limit fails
-// a write instead of ending the process.
+// scale factor (1.5 at 144 dpi, 2 at 192 dpi), and a file-size limit or a
+// FIFO without a reader fails a write instead of ending the process.
 void prepareProcess();
 
 // Sets the default style, then the stored one, and installs `translator`

@@ -282,6 +282,7 @@ const char childLimitVariable[] = "ZEQA_TEST_EXPORT_LIMIT";
 const char sizeLimit[] = "size";            // files may not grow beyond 512 bytes
 const char sizeLimitOnly[] = "size, named"; // nor be made unnamed (O_TMPFILE)
 const char withoutRoot[] = "unrooted";      // runs as nobody when started by root
+const char asItIs[] = "as it is";           // held back by nothing
 
 // Exit codes of the child beside 0.
 enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4, CannotFilter = 5 };
@@ -300,6 +301,8 @@ int limitChild(const QByteArray &limit)
         return limit == sizeLimit || filterThisThread(Filter::NoUnnamedFiles) == 0 ? 0
                                                                                    : CannotFilter;
     }
+    if (limit == asItIs)
+        return 0;
     if (limit == withoutRoot) {
         if (::geteuid() != 0)
             return 0;
@@ -379,6 +382,7 @@ private slots:
     void waitCursorIsTakenDownOnce_data();
     void waitCursorIsTakenDownOnce();
     void waitCursorIsUpWhileTheReportIsWritten();
+    void reportsAReaderThatLeaves();
     void boxesFollowTheTranslation();
 
 private:
@@ -996,6 +1000,46 @@ void TestExport::waitCursorIsUpWhileTheReportIsWritten()
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2], successBox());
     QCOMPARE(received, report);
+}
+
+// The FIFO's reader leaves once the first bytes have come, with more of
+// the report still to be written: the write fails with EPIPE, as a plain
+// write does, where SIGPIPE would have ended the program. A child process
+// runs the export, so that the signal would end no more than that.
+void TestExport::reportsAReaderThatLeaves()
+{
+    const QString fifo = scratchPath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    // Not inherited: the child would be a reader itself.
+    const int reader =
+        ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    const int capacity = ::fcntl(reader, F_GETPIPE_SZ);
+    if (capacity <= 0 || capacity >= expectedReport(zeqa::ReportFormat::Html,
+                                                    zeqa::PageKind::Lin3x3, lin3x3AtStart())
+                                         .size()) {
+        ::close(reader);
+        QSKIP("the pipe cannot be made smaller than the report");
+    }
+    std::thread leave([reader] {
+        // The wait only guards against a hang, should the export never write.
+        int queued = 0;
+        for (int waited = 0; waited < 60000; ++waited) {
+            if (::ioctl(reader, FIONREAD, &queued) == 0 && queued > 0)
+                break;
+            ::usleep(1000);
+        }
+        ::close(reader);
+    });
+
+    QList<Shown> shown;
+    const int exitCode = exportInChildProcess(fifo, true, asItIs, shown);
+    leave.join();
+    QCOMPARE(exitCode, 0);     // -1 where a signal ended it
+    QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
+    QCOMPARE(shown[2], failureBox(true, fifo, EPIPE));
+    QCOMPARE(scratchFiles(), QStringList(QStringLiteral("fifo")));
 }
 
 // The file layer's own reason, and the file as it was; root may write the
