@@ -34,10 +34,13 @@
 //     directory
 //   any other regular file                     replaced by a temporary file,
 //                                              unless, on the way:
-//     the temporary file cannot be made,       written in place
-//     given a property or written: no right,
-//     room or inode for it (EACCES, EPERM,
-//     EROFS, EOPNOTSUPP, EBUSY, ENOSPC, EDQUOT)
+//     the temporary file cannot be made or     written in place
+//     written: no right, room or inode for it
+//     (EACCES, EPERM, EROFS, EOPNOTSUPP, EBUSY,
+//     ENOSPC, EDQUOT)
+//     a property of the old file cannot be     written in place
+//     given to the temporary file, whatever
+//     the reason
 //     the temporary file, once written, lacks  written in place
 //     a property of the old file: owner,
 //     group, mode, inode flags, ACL, extended
@@ -589,8 +592,11 @@ Outcome replace(const Descriptor &file, const struct stat &status, const QByteAr
     TemporaryFile temporary(entry.directory.get());
     if (const int error = temporary.create())
         return Outcome::ofError(error);
-    if (const int error = carryProperties(old, temporary.file.get()))
-        return Outcome::ofError(error);
+    // Whatever keeps a property from the new file leaves the old one to be
+    // written in place: no right to it, or an owner that has no id here (a
+    // user namespace's unmapped owner: EINVAL).
+    if (carryProperties(old, temporary.file.get()) != 0)
+        return Outcome::writeInPlace();
     if (const int error = writeAll(temporary.file.get(), report))
         return Outcome::ofError(error);
     // What the system drops without an error shows here: a set-group-id bit
