@@ -17,8 +17,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
-#include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -52,7 +50,8 @@ QByteArray report()
 }
 
 struct Outcome {
-    bool filtered = false; // the filter could be installed
+    bool filtered = false; // the filter was installed, and its held calls went on
+    QString filterRefusal; // why not, where they did not
     bool written = false;
     QString reason;
 };
@@ -68,6 +67,10 @@ Outcome writeOnThread(const QString &path, Filter filter,
     std::atomic<bool> done{false};
     std::thread writer([&] {
         const int listener = filterThisThread(filter);
+        if (listener < 0)
+            outcome.filterRefusal =
+                QStringLiteral("this machine does not let a thread filter its own calls (%1)")
+                    .arg(reasonFor(errno));
         installed.set_value(listener);
         if (listener < 0)
             return;
@@ -75,26 +78,10 @@ Outcome writeOnThread(const QString &path, Filter filter,
         done = true;
     });
     const int listener = installed.get_future().get();
-    outcome.filtered = listener >= 0;
-    bool first = true;
-    while (listener > 0 && !done) {
-        pollfd waiting{listener, POLLIN, 0};
-        if (::poll(&waiting, 1, 20) <= 0 || !(waiting.revents & POLLIN))
-            continue;
-        seccomp_notif call{};
-        if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0)
-            continue;
-        if (first && atFirstSync)
-            atFirstSync();
-        first = false;
-        seccomp_notif_resp answer{};
-        answer.id = call.id;
-        answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-        ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
-    }
-    writer.join();
     if (listener > 0)
-        ::close(listener);
+        outcome.filterRefusal = letHeldCallsGoOn(listener, done, atFirstSync);
+    writer.join();
+    outcome.filtered = outcome.filterRefusal.isEmpty();
     return outcome;
 }
 
@@ -347,7 +334,7 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
     const ssize_t got = ::pread(opened, reportInOpened.data(), reportInOpened.size(), 0);
     ::close(opened);
     if (!outcome.filtered)
-        QSKIP("this machine does not let a thread stop its own calls");
+        QSKIP(qPrintable(outcome.filterRefusal));
 
     QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QVERIFY(newcomer.st_ino != 0);
@@ -394,7 +381,7 @@ void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
 
     const Outcome outcome = writeOnThread(path, Filter::StopAtSync, change);
     if (!outcome.filtered)
-        QSKIP("this machine does not let a thread stop its own calls");
+        QSKIP(qPrintable(outcome.filterRefusal));
 
     QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QCOMPARE(changed, 0);
@@ -435,7 +422,7 @@ void TestReportFile::writesABindMountedFileInPlace()
     const struct stat folderAfter = statusOf(folder);
     mount.unmount();
     if (!outcome.filtered)
-        QSKIP("this machine does not let a thread filter its own calls");
+        QSKIP(qPrintable(outcome.filterRefusal));
 
     QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QCOMPARE(readFile(source), report());
@@ -536,7 +523,7 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
         outcome = writeOnThread(path, filter);
     }
     if (!outcome.filtered)
-        QSKIP("this machine does not let a thread filter its own calls");
+        QSKIP(qPrintable(outcome.filterRefusal));
     QVERIFY(!outcome.written);
     QCOMPARE(outcome.reason, reasonFor(EFBIG));
     kept.sort();
