@@ -4,6 +4,8 @@
 // Reading and writing a test's own files whole, listing its folders, and
 // small file systems of its own.
 
+#include "testmain.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -11,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/mount.h>
 
 inline QByteArray readFile(const QString &path)
@@ -48,32 +52,75 @@ inline QStringList treeOf(const QString &folder)
     return tree;
 }
 
+// A mount of the test's own, made in the test program's own mount table
+// alone (enterOwnMountTable), so that the machine's never shows it and it
+// goes with the process even when a test is killed; taken down at the end
+// whatever happens.
+class OwnMount
+{
+public:
+    OwnMount(const OwnMount &) = delete;
+    OwnMount &operator=(const OwnMount &) = delete;
+    ~OwnMount() { unmount(); }
+    bool isMounted() const { return mounted; }
+    // Why nothing is mounted; empty when it is.
+    QString refusal() const { return whyNot; }
+    void unmount()
+    {
+        if (mounted)
+            ::umount2(target.constData(), MNT_DETACH);
+        mounted = false;
+    }
+
+protected:
+    OwnMount(const char *task, const QByteArray &source, const QString &target, const char *type,
+             unsigned long flags, const QByteArray &options)
+        : target(QFile::encodeName(target)), options(options)
+    {
+        const QString cannot = QStringLiteral("cannot %1: ").arg(QLatin1String(task));
+        if (!mountTableRefusal().isEmpty()) {
+            whyNot = cannot + mountTableRefusal();
+            return;
+        }
+        mounted = ::mount(source.constData(), this->target.constData(), type, flags,
+                          options.isNull() ? nullptr : options.constData()) == 0;
+        if (!mounted)
+            whyNot = cannot + QString::fromLocal8Bit(std::strerror(errno));
+    }
+
+    const QByteArray target;
+    const QByteArray options;
+
+private:
+    bool mounted = false;
+    QString whyNot;
+};
+
 // A small tmpfs of the test's own, to fill up or to remount read-only once
-// filled; unmounted at the end whatever happens.
-class ScratchMount
+// filled.
+class ScratchMount : public OwnMount
 {
 public:
     ScratchMount(const QString &path, const char *size)
-        : path(QFile::encodeName(path)), options(QByteArray("size=") + size)
+        : OwnMount("mount a tmpfs", "tmpfs", path, "tmpfs", 0, QByteArray("size=") + size)
     {
-        mounted = ::mount("tmpfs", this->path.constData(), "tmpfs", 0, options.constData()) == 0;
     }
-    ~ScratchMount()
-    {
-        if (mounted)
-            ::umount2(path.constData(), MNT_DETACH);
-    }
-    bool isMounted() const { return mounted; }
     bool makeReadOnly()
     {
-        return ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+        return ::mount("tmpfs", target.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
                        options.constData()) == 0;
     }
+};
 
-private:
-    QByteArray path;
-    QByteArray options;
-    bool mounted = false;
+// A file or folder of the test's own bound over another.
+class BindMount : public OwnMount
+{
+public:
+    BindMount(const QString &source, const QString &target)
+        : OwnMount("make a bind mount", QFile::encodeName(source), target, nullptr, MS_BIND,
+                   QByteArray())
+    {
+    }
 };
 
 #endif

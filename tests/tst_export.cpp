@@ -635,7 +635,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
     QVERIFY(QDir().mkdir(folder));
     ScratchMount mount(folder, "1m");
     if (!mount.isMounted())
-        QSKIP("mounting a tmpfs is not permitted here; the read-only target needs one");
+        QSKIP(qPrintable(mount.refusal()));
     const QString path = folder + QStringLiteral("/old.txt");
     QVERIFY(writeFile(path, "old report\n"));
     QVERIFY(mount.makeReadOnly());
@@ -718,7 +718,7 @@ void TestExport::fullDiskKeepsThePreviousFile()
     QVERIFY(QDir().mkdir(folder));
     ScratchMount mount(folder, "8k");
     if (!mount.isMounted())
-        QSKIP("mounting a tmpfs is not permitted here; the full disk needs one");
+        QSKIP(qPrintable(mount.refusal()));
     const QString path = folder + QStringLiteral("/previous");
     QVERIFY(writeFile(path, "previous report\n"));
     QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));

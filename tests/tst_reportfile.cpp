@@ -17,7 +17,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -140,29 +139,6 @@ QByteArray attribute(const QString &path, const char *name)
     const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
     return size < 0 ? QByteArray("<none>") : QByteArray(value, int(size));
 }
-
-// A bind mount of the test's own, taken down at the end.
-class BindMount
-{
-public:
-    BindMount(const QString &source, const QString &target) : target(QFile::encodeName(target))
-    {
-        mounted = ::mount(QFile::encodeName(source).constData(), this->target.constData(), nullptr,
-                          MS_BIND, nullptr) == 0;
-    }
-    ~BindMount() { unmount(); }
-    bool isMounted() const { return mounted; }
-    void unmount()
-    {
-        if (mounted)
-            ::umount2(target.constData(), MNT_DETACH);
-        mounted = false;
-    }
-
-private:
-    QByteArray target;
-    bool mounted = false;
-};
 
 } // namespace
 
@@ -403,8 +379,6 @@ void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
 // time from where the test set it.
 void TestReportFile::writesABindMountedFileInPlace()
 {
-    if (::geteuid() != 0)
-        QSKIP("a bind mount needs root");
     const QString folder = scratchPath(QStringLiteral("folder"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/report.txt");
@@ -413,7 +387,7 @@ void TestReportFile::writesABindMountedFileInPlace()
     QVERIFY(writeFile(source, "old report\n"));
     BindMount mount(source, path);
     if (!mount.isMounted())
-        QSKIP("bind mounts are not permitted here");
+        QSKIP(qPrintable(mount.refusal()));
     const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, 0), 0);
 
@@ -539,13 +513,11 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
 // for a report of three pages: both names keep the old content.
 void TestReportFile::fullDiskKeepsAFileWithTwoNames()
 {
-    if (::geteuid() != 0)
-        QSKIP("mounting a tmpfs needs root");
     const QString folder = scratchPath(QStringLiteral("mount"));
     QVERIFY(QDir().mkdir(folder));
     ScratchMount mount(folder, "12k");
     if (!mount.isMounted())
-        QSKIP("mounting a tmpfs is not permitted here; the full disk needs one");
+        QSKIP(qPrintable(mount.refusal()));
     const QString path = folder + QStringLiteral("/report.txt");
     const QString other = folder + QStringLiteral("/other.txt");
     QVERIFY(writeFile(path, "old report\n"));
