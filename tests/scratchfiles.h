@@ -1,8 +1,8 @@
 #ifndef ZEQA_TESTS_SCRATCHFILES_H
 #define ZEQA_TESTS_SCRATCHFILES_H
 
-// Reading and writing a test's own files whole, listing its folders, and
-// small file systems of its own.
+// Reading and writing a test's own files whole, listing its folders, what
+// the machine lets it do with them, and small file systems of its own.
 
 #include "testmain.h"
 
@@ -15,7 +15,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <linux/capability.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 inline QByteArray readFile(const QString &path)
 {
@@ -50,6 +53,39 @@ inline QStringList treeOf(const QString &folder)
         tree << QDir(folder).relativeFilePath(all.next());
     tree.sort();
     return tree;
+}
+
+// What the machine lets a test do with its files, found by trying it: the
+// reason it refused, or an empty string once done.
+
+// The user and group that stand for another user: nobody's.
+constexpr uid_t nobody = 65534;
+
+// Gives the file to nobody, as another user's. Refused without CAP_CHOWN,
+// and to root of a user namespace in which nobody has no id.
+inline QString giveToNobody(const QString &path)
+{
+    if (::geteuid() == nobody)
+        return QStringLiteral("the test runs as nobody, so nobody's file is its own");
+    if (::chown(QFile::encodeName(path).constData(), nobody, nobody) == 0)
+        return QString();
+    return QStringLiteral("this machine does not let the test give a file to another user (%1)")
+        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// Whether this thread may write, create and remove files whatever their
+// permissions say, as root may: CAP_DAC_OVERRIDE or CAP_FOWNER in its
+// effective set.
+inline bool overridesPermissions()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, sets) != 0)
+        return false;
+    const auto effective = [&sets](int capability) {
+        return (sets[capability / 32].effective >> (capability % 32) & 1) != 0;
+    };
+    return effective(CAP_DAC_OVERRIDE) || effective(CAP_FOWNER);
 }
 
 // A mount of the test's own, made in the test program's own mount table

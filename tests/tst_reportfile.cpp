@@ -203,12 +203,11 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
     QFETCH(bool, fileAcl);
     QFETCH(int, mode);
 
-    if (::geteuid() != 0)
-        QSKIP("another user's file needs root to set up");
     const QString path = scratchPath(QStringLiteral("report.txt"));
     const QByteArray name = QFile::encodeName(path);
     QVERIFY(writeFile(path, "old report\n"));
-    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    if (const QString refusal = giveToNobody(path); !refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
     QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
     const QByteArray acl = accessAcl();
     const QByteArray aclHolder = QFile::encodeName(fileAcl ? path : scratch->path());
@@ -242,8 +241,6 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
 // world-writable folder of root's, as a plain open may not.
 void TestReportFile::refusesAnotherUsersFileInAStickyFolder()
 {
-    if (::geteuid() != 0)
-        QSKIP("another user's file needs root to set up");
     QFile protectedRegular(QStringLiteral("/proc/sys/fs/protected_regular"));
     if (!protectedRegular.open(QIODevice::ReadOnly) ||
         protectedRegular.readAll().trimmed().toInt() < 1)
@@ -254,7 +251,8 @@ void TestReportFile::refusesAnotherUsersFileInAStickyFolder()
     const QString path = folder + QStringLiteral("/report.txt");
     const QByteArray name = QFile::encodeName(path);
     QVERIFY(writeFile(path, "old report\n"));
-    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    if (const QString refusal = giveToNobody(path); !refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
     QCOMPARE(::chmod(name.constData(), 0666), 0);
     const struct stat before = statusOf(path);
 
