@@ -41,13 +41,14 @@ inline void enterOwnMountTable()
     mountTableRefusal().clear();
 }
 
-// The test program's own settings and data: a scratch folder made the
-// configuration and data home, removed at exit. Never the user's, nor
-// another test program's: Qt's test mode would put them in one folder in
-// the user's home, shared by every test program. QSettings takes its
-// folder from the environment once, when first used, so this comes before
-// anything else in main (a child process makes its own); it also gives the
-// program its own mount table.
+// The test program's own settings, data and runtime folder: a scratch
+// folder made the configuration, data and runtime home, removed at exit.
+// Never the user's, nor another test program's: Qt's test mode would put
+// them in one folder in the user's home, shared by every test program, and
+// without a runtime folder Qt makes $TMPDIR/runtime-<user> and leaves it.
+// QSettings takes its folder from the environment once, when first used,
+// so this comes before anything else in main (a child process makes its
+// own); it also gives the program its own mount table.
 class TestHome
 {
 public:
@@ -56,8 +57,14 @@ public:
         if (!folder.isValid())
             qFatal("cannot make a scratch folder: %s", qPrintable(folder.errorString()));
         enterOwnMountTable();
+        const QString runtime = folder.filePath(QStringLiteral("runtime"));
+        // Qt wants a runtime folder that only its owner may enter.
+        if (!QDir().mkdir(runtime) ||
+            !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            qFatal("cannot make the runtime folder %s", qPrintable(runtime));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
     TestHome(const TestHome &) = delete;
     TestHome &operator=(const TestHome &) = delete;
