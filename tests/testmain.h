@@ -65,11 +65,26 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        active() = this;
     }
+    ~TestHome() { active() = nullptr; }
     TestHome(const TestHome &) = delete;
     TestHome &operator=(const TestHome &) = delete;
 
+    // Whether the path lies in the home of the program's TestHome; never
+    // when its main made none.
+    static bool holds(const QString &path)
+    {
+        return active() && path.startsWith(active()->folder.path() + QLatin1Char('/'));
+    }
+
 private:
+    static const TestHome *&active()
+    {
+        static const TestHome *home = nullptr;
+        return home;
+    }
+
     QTemporaryDir folder;
 };
 
