@@ -1,8 +1,10 @@
 #ifndef ZEQA_TESTS_SCRATCHFILES_H
 #define ZEQA_TESTS_SCRATCHFILES_H
 
-// Reading and writing a test's own files whole, listing its folders, and
-// small file systems of its own.
+// Reading and writing a test's own files whole, listing its folders, what
+// the machine lets it do with them, and small file systems of its own.
+
+#include "testmain.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,7 +13,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstring>
+#include <linux/capability.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 inline QByteArray readFile(const QString &path)
 {
@@ -48,32 +55,129 @@ inline QStringList treeOf(const QString &folder)
     return tree;
 }
 
+// What the machine lets a test do with its files, found by trying it: the
+// reason it refused, or an empty string once done.
+
+// The user and group that stand for another user: nobody's.
+constexpr uid_t nobody = 65534;
+
+// Gives the file to nobody, as another user's. Refused without CAP_CHOWN,
+// and to root of a user namespace in which nobody has no id.
+inline QString giveToNobody(const QString &path)
+{
+    if (::geteuid() == nobody)
+        return QStringLiteral("the test runs as nobody, so nobody's file is its own");
+    if (::chown(QFile::encodeName(path).constData(), nobody, nobody) == 0)
+        return QString();
+    return QStringLiteral("this machine does not let the test give a file to another user (%1)")
+        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// The calling thread's capabilities. capset changes those of this thread
+// alone, so a thread of the test's own can give one up for good.
+inline bool threadCapabilities(__user_cap_data_struct (&sets)[_LINUX_CAPABILITY_U32S_3])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &header, sets) == 0;
+}
+
+// Whether `capability` is in this thread's effective set.
+inline bool hasCapability(int capability)
+{
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    return threadCapabilities(sets) &&
+           (sets[capability / 32].effective >> (capability % 32) & 1) != 0;
+}
+
+// Takes `capability` from this thread's effective set; false where it
+// stays.
+inline bool dropCapability(int capability)
+{
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    if (!threadCapabilities(sets))
+        return false;
+    sets[capability / 32].effective &= ~(1u << (capability % 32));
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &header, sets) == 0 && !hasCapability(capability);
+}
+
+// Whether this thread may write, create and remove files whatever their
+// permissions say, as root may: CAP_DAC_OVERRIDE or CAP_FOWNER in its
+// effective set.
+inline bool overridesPermissions()
+{
+    return hasCapability(CAP_DAC_OVERRIDE) || hasCapability(CAP_FOWNER);
+}
+
+// A mount of the test's own, made in the test program's own mount table
+// alone (enterOwnMountTable), so that the machine's never shows it and it
+// goes with the process even when a test is killed; taken down at the end
+// whatever happens.
+class OwnMount
+{
+public:
+    OwnMount(const OwnMount &) = delete;
+    OwnMount &operator=(const OwnMount &) = delete;
+    ~OwnMount() { unmount(); }
+    bool isMounted() const { return mounted; }
+    // Why nothing is mounted; empty when it is.
+    QString refusal() const { return whyNot; }
+    void unmount()
+    {
+        if (mounted)
+            ::umount2(target.constData(), MNT_DETACH);
+        mounted = false;
+    }
+
+protected:
+    OwnMount(const char *task, const QByteArray &source, const QString &target, const char *type,
+             unsigned long flags, const QByteArray &options)
+        : target(QFile::encodeName(target)), options(options)
+    {
+        const QString cannot = QStringLiteral("cannot %1: ").arg(QLatin1String(task));
+        if (!mountTableRefusal().isEmpty()) {
+            whyNot = cannot + mountTableRefusal();
+            return;
+        }
+        mounted = ::mount(source.constData(), this->target.constData(), type, flags,
+                          options.isNull() ? nullptr : options.constData()) == 0;
+        if (!mounted)
+            whyNot = cannot + QString::fromLocal8Bit(std::strerror(errno));
+    }
+
+    const QByteArray target;
+    const QByteArray options;
+
+private:
+    bool mounted = false;
+    QString whyNot;
+};
+
 // A small tmpfs of the test's own, to fill up or to remount read-only once
-// filled; unmounted at the end whatever happens.
-class ScratchMount
+// filled.
+class ScratchMount : public OwnMount
 {
 public:
     ScratchMount(const QString &path, const char *size)
-        : path(QFile::encodeName(path)), options(QByteArray("size=") + size)
+        : OwnMount("mount a tmpfs", "tmpfs", path, "tmpfs", 0, QByteArray("size=") + size)
     {
-        mounted = ::mount("tmpfs", this->path.constData(), "tmpfs", 0, options.constData()) == 0;
     }
-    ~ScratchMount()
-    {
-        if (mounted)
-            ::umount2(path.constData(), MNT_DETACH);
-    }
-    bool isMounted() const { return mounted; }
     bool makeReadOnly()
     {
-        return ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+        return ::mount("tmpfs", target.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
                        options.constData()) == 0;
     }
+};
 
-private:
-    QByteArray path;
-    QByteArray options;
-    bool mounted = false;
+// A file or folder of the test's own bound over another.
+class BindMount : public OwnMount
+{
+public:
+    BindMount(const QString &source, const QString &target)
+        : OwnMount("make a bind mount", QFile::encodeName(source), target, nullptr, MS_BIND,
+                   QByteArray())
+    {
+    }
 };
 
 #endif

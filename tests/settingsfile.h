@@ -4,6 +4,8 @@
 // The settings store as a file: tests write it as a user editing it by hand
 // would leave it, and read back what the program stored.
 
+#include "testmain.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,10 +13,16 @@
 #include <QSettings>
 
 // The file the program's store opens: in the test program's own home
-// (TestHome), never the user's.
+// (TestHome), never the user's. A suite whose main made no TestHome, as a
+// plain QTEST_MAIN makes none, stops here before it touches a setting.
 inline QString settingsPath()
 {
-    return QSettings().fileName();
+    const QString path = QSettings().fileName();
+    if (!TestHome::holds(path))
+        qFatal("the settings file %s lies outside the test program's own home: its main makes "
+               "no TestHome (ZEQA_TEST_MAIN does)",
+               qPrintable(path));
+    return path;
 }
 
 // A null content means no store at all.

@@ -2,19 +2,53 @@
 #define ZEQA_TESTS_TESTMAIN_H
 
 // What every test program does first in its main, so that it runs the same
-// from CTest and straight from the build folder.
+// from CTest, straight from the build folder or in a container, and leaves
+// nothing of its own on the machine.
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The test program's own settings and data: a scratch folder made the
-// configuration and data home, removed at exit. Never the user's, nor
-// another test program's: Qt's test mode would put them in one folder in
-// the user's home, shared by every test program. QSettings takes its
-// folder from the environment once, when first used, so this comes before
-// anything else in main (a child process makes its own).
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+
+// Why the test program has no mount table of its own; empty once it has.
+inline QString &mountTableRefusal()
+{
+    static QString refusal = QStringLiteral("the test program has not made its own mount table");
+    return refusal;
+}
+
+// A mount namespace of the program's own, with nothing propagating back to
+// the machine's table: mounts made there are never seen outside and go
+// with the process, however it ends. unshare moves the calling thread
+// alone, so this runs before any thread exists. A child process the test
+// starts begins in its parent's table.
+inline void enterOwnMountTable()
+{
+    const auto refused = [](const char *step) {
+        mountTableRefusal() =
+            QStringLiteral("the test program has no mount table of its own (%1: %2)")
+                .arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
+    };
+    if (::unshare(CLONE_NEWNS) != 0)
+        return refused("unshare");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return refused("making / private");
+    mountTableRefusal().clear();
+}
+
+// The test program's own settings, data and runtime folder: a scratch
+// folder made the configuration, data and runtime home, removed at exit.
+// Never the user's, nor another test program's: Qt's test mode would put
+// them in one folder in the user's home, shared by every test program, and
+// without a runtime folder Qt makes $TMPDIR/runtime-<user> and leaves it.
+// QSettings takes its folder from the environment once, when first used,
+// so this comes before anything else in main (a child process makes its
+// own); it also gives the program its own mount table.
 class TestHome
 {
 public:
@@ -22,13 +56,35 @@ public:
     {
         if (!folder.isValid())
             qFatal("cannot make a scratch folder: %s", qPrintable(folder.errorString()));
+        enterOwnMountTable();
+        const QString runtime = folder.filePath(QStringLiteral("runtime"));
+        // Qt wants a runtime folder that only its owner may enter.
+        if (!QDir().mkdir(runtime) ||
+            !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            qFatal("cannot make the runtime folder %s", qPrintable(runtime));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        active() = this;
     }
+    ~TestHome() { active() = nullptr; }
     TestHome(const TestHome &) = delete;
     TestHome &operator=(const TestHome &) = delete;
 
+    // Whether the path lies in the home of the program's TestHome; never
+    // when its main made none.
+    static bool holds(const QString &path)
+    {
+        return active() && path.startsWith(active()->folder.path() + QLatin1Char('/'));
+    }
+
 private:
+    static const TestHome *&active()
+    {
+        static const TestHome *home = nullptr;
+        return home;
+    }
+
     QTemporaryDir folder;
 };
 

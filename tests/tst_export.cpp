@@ -281,7 +281,7 @@ const char childFormatVariable[] = "ZEQA_TEST_EXPORT_HTML";
 const char childLimitVariable[] = "ZEQA_TEST_EXPORT_LIMIT";
 const char sizeLimit[] = "size";            // files may not grow beyond 512 bytes
 const char sizeLimitOnly[] = "size, named"; // nor be made unnamed (O_TMPFILE)
-const char withoutRoot[] = "unrooted";      // runs as nobody when started by root
+const char withoutRoot[] = "unrooted";      // runs as nobody when started with root's rights
 const char asItIs[] = "as it is";           // held back by nothing
 
 // Exit codes of the child beside 0.
@@ -304,11 +304,10 @@ int limitChild(const QByteArray &limit)
     if (limit == asItIs)
         return 0;
     if (limit == withoutRoot) {
-        if (::geteuid() != 0)
+        if (!overridesPermissions())
             return 0;
         // nobody may not read the X server's key: no screen of its own.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        const uid_t nobody = 65534;
         const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
                              ::setuid(nobody) == 0 && ::geteuid() == nobody;
         return dropped ? 0 : CannotDropRoot;
@@ -639,7 +638,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
     QVERIFY(QDir().mkdir(folder));
     ScratchMount mount(folder, "1m");
     if (!mount.isMounted())
-        QSKIP("mounting a tmpfs is not permitted here; the read-only target needs one");
+        QSKIP(qPrintable(mount.refusal()));
     const QString path = folder + QStringLiteral("/old.txt");
     QVERIFY(writeFile(path, "old report\n"));
     QVERIFY(mount.makeReadOnly());
@@ -735,7 +734,7 @@ void TestExport::fullDiskWritesWhatFitsTheOldFile()
     QVERIFY(QDir().mkdir(folder));
     ScratchMount mount(folder, "8k");
     if (!mount.isMounted())
-        QSKIP("mounting a tmpfs is not permitted here; the full disk needs one");
+        QSKIP(qPrintable(mount.refusal()));
     const QString path = folder + QStringLiteral("/previous");
     QVERIFY(writeFile(path, "previous report\n"));
     QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));
@@ -897,9 +896,11 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QFETCH(bool, html);
     QFETCH(bool, sticky);
 
-    const bool root = ::geteuid() == 0;
+    // With root's rights the child runs as nobody, otherwise as the test's
+    // own user, whose file it then is.
+    const bool root = overridesPermissions();
     if (sticky && !root)
-        QSKIP("another user's file needs root to set up");
+        QSKIP("another user's file needs root's rights to set up");
     QVERIFY(QFile::setPermissions(scratch->path(), QFile::ReadOwner | QFile::WriteOwner |
                                                        QFile::ExeOwner | QFile::ReadOther |
                                                        QFile::ExeOther));

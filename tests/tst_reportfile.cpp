@@ -18,15 +18,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
-#include <linux/capability.h>
 #include <linux/fs.h>
-#include <poll.h>
 #include <sched.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -57,7 +53,8 @@ QByteArray report()
 }
 
 struct Outcome {
-    bool filtered = false; // the filter could be installed
+    bool filtered = false; // the filter was installed, and its held calls went on
+    QString filterRefusal; // why not, where they did not
     bool written = false;
     QString reason;
 };
@@ -73,6 +70,10 @@ Outcome writeOnThread(const QString &path, Filter filter,
     std::atomic<bool> done{false};
     std::thread writer([&] {
         const int listener = filterThisThread(filter);
+        if (listener < 0)
+            outcome.filterRefusal =
+                QStringLiteral("this machine does not let a thread filter its own calls (%1)")
+                    .arg(reasonFor(errno));
         installed.set_value(listener);
         if (listener < 0)
             return;
@@ -80,26 +81,10 @@ Outcome writeOnThread(const QString &path, Filter filter,
         done = true;
     });
     const int listener = installed.get_future().get();
-    outcome.filtered = listener >= 0;
-    bool first = true;
-    while (listener > 0 && !done) {
-        pollfd waiting{listener, POLLIN, 0};
-        if (::poll(&waiting, 1, 20) <= 0 || !(waiting.revents & POLLIN))
-            continue;
-        seccomp_notif call{};
-        if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0)
-            continue;
-        if (first && atFirstSync)
-            atFirstSync();
-        first = false;
-        seccomp_notif_resp answer{};
-        answer.id = call.id;
-        answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-        ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
-    }
-    writer.join();
     if (listener > 0)
-        ::close(listener);
+        outcome.filterRefusal = letHeldCallsGoOn(listener, done, atFirstSync);
+    writer.join();
+    outcome.filtered = outcome.filterRefusal.isEmpty();
     return outcome;
 }
 
@@ -193,54 +178,6 @@ QByteArray fileCapability(int capability)
     return QByteArray(reinterpret_cast<const char *>(&data), int(sizeof data));
 }
 
-// The calling thread's capabilities; capset changes those of this thread
-// alone, so a thread of the test's own can give one up for good.
-bool threadCapabilities(__user_cap_data_struct (&data)[2])
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    return ::syscall(SYS_capget, &header, data) == 0;
-}
-
-bool hasCapability(int capability)
-{
-    __user_cap_data_struct data[2]{};
-    return threadCapabilities(data) &&
-           (data[capability / 32].effective & (1u << (capability % 32)));
-}
-
-bool dropCapability(int capability)
-{
-    __user_cap_data_struct data[2]{};
-    if (!threadCapabilities(data))
-        return false;
-    data[capability / 32].effective &= ~(1u << (capability % 32));
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    return ::syscall(SYS_capset, &header, data) == 0 && !hasCapability(capability);
-}
-
-// A bind mount of the test's own, taken down at the end.
-class BindMount
-{
-public:
-    BindMount(const QString &source, const QString &target) : target(QFile::encodeName(target))
-    {
-        mounted = ::mount(QFile::encodeName(source).constData(), this->target.constData(), nullptr,
-                          MS_BIND, nullptr) == 0;
-    }
-    ~BindMount() { unmount(); }
-    bool isMounted() const { return mounted; }
-    void unmount()
-    {
-        if (mounted)
-            ::umount2(target.constData(), MNT_DETACH);
-        mounted = false;
-    }
-
-private:
-    QByteArray target;
-    bool mounted = false;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Filter)
@@ -312,12 +249,11 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
     QFETCH(bool, fileAcl);
     QFETCH(int, mode);
 
-    if (::geteuid() != 0)
-        QSKIP("another user's file needs root to set up");
     const QString path = scratchPath(QStringLiteral("report.txt"));
     const QByteArray name = QFile::encodeName(path);
     QVERIFY(writeFile(path, "old report\n"));
-    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    if (const QString refusal = giveToNobody(path); !refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
     QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
     const QByteArray acl = accessAcl();
     const QByteArray aclHolder = QFile::encodeName(fileAcl ? path : scratch->path());
@@ -351,8 +287,6 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
 // world-writable folder of root's, as a plain open may not.
 void TestReportFile::refusesAnotherUsersFileInAStickyFolder()
 {
-    if (::geteuid() != 0)
-        QSKIP("another user's file needs root to set up");
     QFile protectedRegular(QStringLiteral("/proc/sys/fs/protected_regular"));
     if (!protectedRegular.open(QIODevice::ReadOnly) ||
         protectedRegular.readAll().trimmed().toInt() < 1)
@@ -363,7 +297,8 @@ void TestReportFile::refusesAnotherUsersFileInAStickyFolder()
     const QString path = folder + QStringLiteral("/report.txt");
     const QByteArray name = QFile::encodeName(path);
     QVERIFY(writeFile(path, "old report\n"));
-    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    if (const QString refusal = giveToNobody(path); !refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
     QCOMPARE(::chmod(name.constData(), 0666), 0);
     const struct stat before = statusOf(path);
 
@@ -419,7 +354,7 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
     const ssize_t got = ::pread(opened, reportInOpened.data(), reportInOpened.size(), 0);
     ::close(opened);
     if (!outcome.filtered)
-        QSKIP("this machine does not let a thread stop its own calls");
+        QSKIP(qPrintable(outcome.filterRefusal));
 
     QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QVERIFY(newcomer.st_ino != 0);
@@ -466,7 +401,7 @@ void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
 
     const Outcome outcome = writeOnThread(path, Filter::StopAtSync, change);
     if (!outcome.filtered)
-        QSKIP("this machine does not let a thread stop its own calls");
+        QSKIP(qPrintable(outcome.filterRefusal));
 
     QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QCOMPARE(changed, 0);
@@ -488,8 +423,6 @@ void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
 // time from where the test set it.
 void TestReportFile::writesABindMountedFileInPlace()
 {
-    if (::geteuid() != 0)
-        QSKIP("a bind mount needs root");
     const QString folder = scratchPath(QStringLiteral("folder"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/report.txt");
@@ -498,7 +431,7 @@ void TestReportFile::writesABindMountedFileInPlace()
     QVERIFY(writeFile(source, "old report\n"));
     BindMount mount(source, path);
     if (!mount.isMounted())
-        QSKIP("bind mounts are not permitted here");
+        QSKIP(qPrintable(mount.refusal()));
     const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, 0), 0);
 
@@ -507,7 +440,7 @@ void TestReportFile::writesABindMountedFileInPlace()
     const struct stat folderAfter = statusOf(folder);
     mount.unmount();
     if (!outcome.filtered)
-        QSKIP("this machine does not let a thread filter its own calls");
+        QSKIP(qPrintable(outcome.filterRefusal));
 
     QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QCOMPARE(readFile(source), report());
@@ -608,7 +541,7 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
         outcome = writeOnThread(path, filter);
     }
     if (!outcome.filtered)
-        QSKIP("this machine does not let a thread filter its own calls");
+        QSKIP(qPrintable(outcome.filterRefusal));
     QVERIFY(!outcome.written);
     QCOMPARE(outcome.reason, reasonFor(EFBIG));
     kept.sort();
@@ -624,13 +557,11 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
 // for a report of three pages: both names keep the old content.
 void TestReportFile::fullDiskKeepsAFileWithTwoNames()
 {
-    if (::geteuid() != 0)
-        QSKIP("mounting a tmpfs needs root");
     const QString folder = scratchPath(QStringLiteral("mount"));
     QVERIFY(QDir().mkdir(folder));
     ScratchMount mount(folder, "12k");
     if (!mount.isMounted())
-        QSKIP("mounting a tmpfs is not permitted here; the full disk needs one");
+        QSKIP(qPrintable(mount.refusal()));
     const QString path = folder + QStringLiteral("/report.txt");
     const QString other = folder + QStringLiteral("/other.txt");
     QVERIFY(writeFile(path, "old report\n"));
