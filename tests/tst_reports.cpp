@@ -8,6 +8,9 @@
 #include <QTranslator>
 #include <QtTest>
 
+namespace
+{
+
 // Puts brackets around every text looked up, so that anything a report
 // took through translation would show.
 class BracketTranslator : public QTranslator
@@ -20,6 +23,8 @@ public:
         return QLatin1Char('[') + QString::fromLatin1(sourceText) + QLatin1Char(']');
     }
 };
+
+} // namespace
 
 class TestReports : public QObject
 {

@@ -95,7 +95,10 @@ Lin3x3Texts solveLin3x3(const Lin3x3System &system)
     return texts;
 }
 
-static QString discriminantText(const QuadraticFunction &f)
+namespace
+{
+
+QString discriminantText(const QuadraticFunction &f)
 {
     const double bSquared = f.b * f.b;
     switch (discriminantForm(f)) {
@@ -112,6 +115,8 @@ static QString discriminantText(const QuadraticFunction &f)
     }
     return QString();
 }
+
+} // namespace
 
 QuadraticTexts solveQuadratic(const QuadraticFunction &f)
 {
