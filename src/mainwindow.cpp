@@ -51,14 +51,14 @@ void MainWindow::setPageActionsEnabled(bool enabled)
     actionExportHTML->setEnabled(enabled);
 }
 
-static void focusAndSelect(QLineEdit *input)
+namespace
+{
+
+void focusAndSelect(QLineEdit *input)
 {
     input->setFocus(Qt::OtherFocusReason);
     input->selectAll();
 }
-
-namespace
-{
 
 // The fields that follow a pattern, as tables of the form's members, so that
 // the lookup costs nothing at run time. One table of a page's outputs serves
@@ -149,12 +149,11 @@ constexpr std::array<Output<zeqa::QuadraticTexts>, 8> quadraticOutputs{{
 }};
 
 template <std::size_t N>
-std::array<QString, N> textsOf(const Ui_MainWindow &form,
-                               const std::array<LineEditField, N> &fields)
+QStringList textsOf(const Ui_MainWindow &form, const std::array<LineEditField, N> &fields)
 {
-    std::array<QString, N> texts;
-    for (std::size_t i = 0; i < N; ++i)
-        texts[i] = (form.*fields[i])->text();
+    QStringList texts;
+    for (LineEditField field : fields)
+        texts << (form.*field)->text();
     return texts;
 }
 
@@ -215,14 +214,13 @@ std::optional<zeqa::PageKind> MainWindow::pageOnScreen() const
 
 QStringList MainWindow::inputTexts(zeqa::PageKind page) const
 {
-    const auto listOf = [](const auto &texts) { return QStringList(texts.begin(), texts.end()); };
     switch (page) {
     case zeqa::PageKind::Lin2x2:
-        return listOf(textsOf(*this, lin2x2Inputs));
+        return textsOf(*this, lin2x2Inputs);
     case zeqa::PageKind::Lin3x3:
-        return listOf(textsOf(*this, lin3x3Inputs));
+        return textsOf(*this, lin3x3Inputs);
     case zeqa::PageKind::Quadratic:
-        return listOf(textsOf(*this, quadraticInputs));
+        return textsOf(*this, quadraticInputs);
     }
     return {};
 }
@@ -231,31 +229,32 @@ void MainWindow::solve()
 {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     if (const std::optional<zeqa::PageKind> page = pageOnScreen()) {
+        const QStringList inputs = inputTexts(*page);
         switch (*page) {
         case zeqa::PageKind::Lin2x2:
-            solveLin2x2Page();
+            solveLin2x2Page(inputs);
             break;
         case zeqa::PageKind::Lin3x3:
-            solveLin3x3Page();
+            solveLin3x3Page(inputs);
             break;
         case zeqa::PageKind::Quadratic:
-            solveQuadraticPage();
+            solveQuadraticPage(inputs);
             break;
         }
     }
     QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::solveLin2x2Page()
+void MainWindow::solveLin2x2Page(const QStringList &inputs)
 {
     showOutputs(*this, lin2x2Outputs,
-                zeqa::solveLin2x2(zeqa::readLin2x2System(textsOf(*this, lin2x2Inputs))));
+                zeqa::solveLin2x2(zeqa::readLin2x2System(zeqa::fieldTexts<6>(inputs))));
 }
 
-void MainWindow::solveLin3x3Page()
+void MainWindow::solveLin3x3Page(const QStringList &inputs)
 {
     const zeqa::Lin3x3Texts texts =
-        zeqa::solveLin3x3(zeqa::readLin3x3System(textsOf(*this, lin3x3Inputs)));
+        zeqa::solveLin3x3(zeqa::readLin3x3System(zeqa::fieldTexts<12>(inputs)));
     showOutputs(*this, lin3x3Outputs, texts);
     for (std::size_t k = 0; k < 4; ++k) {
         const zeqa::DeterminantTexts &determinant = texts.determinants[k];
@@ -267,10 +266,10 @@ void MainWindow::solveLin3x3Page()
     }
 }
 
-void MainWindow::solveQuadraticPage()
+void MainWindow::solveQuadraticPage(const QStringList &inputs)
 {
     showOutputs(*this, quadraticOutputs,
-                zeqa::solveQuadratic(zeqa::readQuadraticFunction(textsOf(*this, quadraticInputs))));
+                zeqa::solveQuadratic(zeqa::readQuadraticFunction(zeqa::fieldTexts<3>(inputs))));
 }
 
 void MainWindow::clear()
@@ -352,8 +351,7 @@ void MainWindow::exportReport(const ExportCommand &command)
         QApplication::restoreOverrideCursor();
         return;
     }
-    const QStringList inputs = inputTexts(*page);
-    const QByteArray report = zeqa::composeReport(command.format, *page, inputs);
+    const QByteArray report = zeqa::composeReport(command.format, *page, inputTexts(*page));
     QString reason;
     const bool written = zeqa::writeReportFile(fileName, report, reason);
     QApplication::restoreOverrideCursor();

@@ -41,10 +41,12 @@ private:
     void setPageActionsEnabled(bool enabled);
     // The page Solve, Clear and the exports work on; none on the start page.
     std::optional<zeqa::PageKind> pageOnScreen() const;
+    // The page's input texts in reading order, as Solve and the exports
+    // hand them to the core.
     QStringList inputTexts(zeqa::PageKind page) const;
-    void solveLin2x2Page();
-    void solveLin3x3Page();
-    void solveQuadraticPage();
+    void solveLin2x2Page(const QStringList &inputs);
+    void solveLin3x3Page(const QStringList &inputs);
+    void solveQuadraticPage(const QStringList &inputs);
     void clearLin2x2Page();
     void clearLin3x3Page();
     void clearQuadraticPage();

@@ -39,15 +39,20 @@ void prepareProcess()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+namespace
+{
+
 // The forms are laid out for the Windows dialog font, which they name as
 // "MS Shell Dlg" and which is every window's default there. Linux has no
 // such font: stand in a face of like width at the same size, so that texts
 // fit the fixed geometry they were laid out for.
-static void useDialogFont()
+void useDialogFont()
 {
     QFont::insertSubstitution(QStringLiteral("MS Shell Dlg"), QStringLiteral("Liberation Sans"));
     QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
 }
+
+} // namespace
 
 QString startUp(QTranslator &translator)
 {

@@ -33,10 +33,15 @@ private slots:
     void closeHides();
 };
 
-static QString qtVersionLine()
+namespace
+{
+
+QString qtVersionLine()
 {
     return QStringLiteral("This program uses Qt version %1.").arg(QLatin1String(qVersion()));
 }
+
+} // namespace
 
 void TestAboutWidget::initTestCase()
 {

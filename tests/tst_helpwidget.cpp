@@ -42,13 +42,18 @@ private:
     static void addPageColumns();
 };
 
-static QStringList tabTitles(const QTabWidget *tabs)
+namespace
+{
+
+QStringList tabTitles(const QTabWidget *tabs)
 {
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
     return titles;
 }
+
+} // namespace
 
 void TestHelpWidget::initTestCase()
 {

@@ -34,7 +34,12 @@ private:
     QHash<QPair<QString, QString>, QString> catalogue;
 };
 
-static const char *const codes[] = {"", "sk", "cz", "de", "fr", "ga"};
+namespace
+{
+
+const char *const codes[] = {"", "sk", "cz", "de", "fr", "ga"};
+
+} // namespace
 
 void TestLanguages::addLanguages()
 {

@@ -7,18 +7,27 @@
 #include <cmath>
 #include <limits>
 
+namespace
+{
+
 // Equal as doubles, with NaN equal to NaN and -0 told apart from 0.
-static bool sameDouble(double actual, double expected)
+bool sameDouble(double actual, double expected)
 {
     if (std::isnan(expected))
         return std::isnan(actual);
     return actual == expected && std::signbit(actual) == std::signbit(expected);
 }
 
-static QByteArray describe(double value)
+QByteArray describe(double value)
 {
     return QByteArray::number(value, 'g', 17) + (std::signbit(value) ? " (sign set)" : "");
 }
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nanValue = std::numeric_limits<double>::quiet_NaN();
+const QString mathMinus = QString(QChar(0x2212));
+
+} // namespace
 
 class TestNumbers : public QObject
 {
@@ -36,10 +45,6 @@ private slots:
     void formatNumber();
     void fillNumbers();
 };
-
-static const double inf = std::numeric_limits<double>::infinity();
-static const double nanValue = std::numeric_limits<double>::quiet_NaN();
-static const QString mathMinus = QString(QChar(0x2212));
 
 void TestNumbers::cleanup()
 {

@@ -1,3 +1,4 @@
+#include "referencereports.h"
 #include "reports.h"
 #include "testmain.h"
 
@@ -7,6 +8,9 @@
 #include <QTextStream>
 #include <QTranslator>
 #include <QtTest>
+
+namespace
+{
 
 // Puts brackets around every text looked up, so that anything a report
 // took through translation would show.
@@ -20,6 +24,8 @@ public:
         return QLatin1Char('[') + QString::fromLatin1(sourceText) + QLatin1Char(']');
     }
 };
+
+} // namespace
 
 class TestReports : public QObject
 {
@@ -40,46 +46,12 @@ void TestReports::matchesHandWrittenReport_data()
 {
     QTest::addColumn<zeqa::PageKind>("page");
     QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<zeqa::ReportFormat>("format");
     QTest::addColumn<QString>("file");
 
-    using zeqa::PageKind;
-    const struct {
-        PageKind page;
-        QStringList inputs;
-        const char *file;
-    } cases[] = {
-        {PageKind::Lin2x2, {"1", "1", "3", "1", "-1", "1"}, "lin2x2-solution"},
-        {PageKind::Lin2x2, {"2", "4", "1", "1", "2", "3"}, "lin2x2-no-solution"},
-        {PageKind::Lin2x2, {"nan", "-0", "inf", "1e6", "0.00001", "-1234567"}, "lin2x2-nan"},
-        {PageKind::Lin2x2, {"1e7", "0", "1", "0", "3", "1"}, "lin2x2-exponent"},
-        {PageKind::Lin3x3,
-         {"1", "0", "0", "1", "1", "2", "3", "4", "-2", "-4", "-6", "-8"},
-         "lin3x3-dependent"},
-        {PageKind::Lin3x3,
-         {"1", "2", "3", "4", "2", "4", "6", "9", "1", "0", "0", "1"},
-         "lin3x3-no-solution"},
-        {PageKind::Lin3x3,
-         {"1", "2", "0", "5", "3", "4", "7", "5", "0", "0", "1", "1"},
-         "lin3x3-solution"},
-        {PageKind::Lin3x3,
-         {"1000", "-12.5", "0", "1", "0", "1", "0", "2", "-0", "0", "1", "0.5"},
-         "lin3x3-wide"},
-        {PageKind::Quadratic, {"1", "-3", "2"}, "quadratic-two-roots"},
-        {PageKind::Quadratic, {"-1", "0", "-4"}, "quadratic-no-roots"},
-        {PageKind::Quadratic, {"1", "2", "1"}, "quadratic-one-root"},
-        {PageKind::Quadratic, {"2", "0.5", "-8"}, "quadratic-c-negative"},
-        {PageKind::Quadratic, {"-1", "2", "3"}, "quadratic-a-negative"},
-        {PageKind::Quadratic, {"0", "2", "1"}, "quadratic-a-zero"},
-        {PageKind::Quadratic, {"-0", "1", "-1"}, "quadratic-a-negative-zero"},
-        {PageKind::Quadratic, {"1e-20", "0", "1"}, "quadratic-level"},
-        {PageKind::Quadratic, {"nan", "1", "2"}, "quadratic-a-nan"},
-        {PageKind::Quadratic, {"1", "-inf", "nan"}, "quadratic-c-nan"},
-    };
-    for (const auto &c : cases)
-        for (const char *suffix : {".html", ".txt"}) {
-            const QString file = QString::fromLatin1(c.file) + QLatin1String(suffix);
-            QTest::newRow(qPrintable(file)) << c.page << c.inputs << file;
-        }
+    for (const ReferenceReport &report : referenceReports())
+        QTest::newRow(qPrintable(report.file))
+            << report.page << report.inputs << report.format << report.file;
 }
 
 // Byte for byte, under the C locale and again under a German default locale
@@ -88,13 +60,12 @@ void TestReports::matchesHandWrittenReport()
 {
     QFETCH(zeqa::PageKind, page);
     QFETCH(QStringList, inputs);
+    QFETCH(zeqa::ReportFormat, format);
     QFETCH(QString, file);
 
     QFile reference(QStringLiteral(ZEQA_TEST_DATA "/reports/") + file);
     QVERIFY2(reference.open(QIODevice::ReadOnly), qPrintable(reference.errorString()));
     const QByteArray expected = reference.readAll();
-    const zeqa::ReportFormat format =
-        file.endsWith(QLatin1String(".html")) ? zeqa::ReportFormat::Html : zeqa::ReportFormat::Text;
 
     for (const bool localised : {false, true}) {
         BracketTranslator translator;

@@ -89,7 +89,10 @@ void TestResources::translations()
     QCOMPARE(translator.load(path), exists);
 }
 
-static QStringList filesBelow(const QString &folder)
+namespace
+{
+
+QStringList filesBelow(const QString &folder)
 {
     QStringList paths;
     QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -98,6 +101,8 @@ static QStringList filesBelow(const QString &folder)
     paths.sort();
     return paths;
 }
+
+} // namespace
 
 // Every entry of both bundles, found by walking them, so that an entry
 // added later is covered too.

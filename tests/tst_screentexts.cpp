@@ -5,6 +5,9 @@
 #include <QTranslator>
 #include <QtTest>
 
+namespace
+{
+
 // Answers a few MainWindow texts in German, as a loaded catalogue would.
 class GermanTranslator : public QTranslator
 {
@@ -32,13 +35,15 @@ public:
     }
 };
 
-static QStringList repeated(int count, const QString &text)
+QStringList repeated(int count, const QString &text)
 {
     QStringList list;
     for (int i = 0; i < count; ++i)
         list << text;
     return list;
 }
+
+} // namespace
 
 class TestScreenTexts : public QObject
 {

@@ -24,10 +24,13 @@ private slots:
     void dialogFontHasALinuxFace();
 };
 
+namespace
+{
+
 // The File menu's title as the translation at `path` gives it, from the
 // catalogue it is made from; English where start-up loads no translation.
 // Unlike the window's title, it differs between the languages.
-static QString fileMenuTitle(const QString &path)
+QString fileMenuTitle(const QString &path)
 {
     const QString english = QStringLiteral("File");
     if (!path.endsWith(QLatin1String(".qm")))
@@ -38,6 +41,8 @@ static QString fileMenuTitle(const QString &path)
             return m.translation;
     return QString();
 }
+
+} // namespace
 
 void TestStartUp::init()
 {

@@ -27,7 +27,10 @@ private:
     void addLanguages();
 };
 
-static QString visibleText(const QString &source)
+namespace
+{
+
+QString visibleText(const QString &source)
 {
     if (!source.startsWith(QLatin1String("<html>")))
         return source;
@@ -36,7 +39,7 @@ static QString visibleText(const QString &source)
 
 // Messages that read the same in every language: numbers and formulas, and
 // the main window's labels that show only a piece of a formula.
-static bool identicalEverywhere(const CatalogueMessage &m)
+bool identicalEverywhere(const CatalogueMessage &m)
 {
     static const QStringList plain = {"0",
                                       "%1",
@@ -66,7 +69,7 @@ struct LanguageRules {
     QStringList leftEmpty;
 };
 
-static LanguageRules rulesFor(const QString &code)
+LanguageRules rulesFor(const QString &code)
 {
     const QString restart =
         QStringLiteral("You need to restart Zeqa for the changes to take effect.");
@@ -83,7 +86,7 @@ static LanguageRules rulesFor(const QString &code)
     return {79, 45, {"Menu\n", "Exporting\n"}, {restart}};
 }
 
-static bool matches(const CatalogueMessage &m, const QStringList &visibleTexts)
+bool matches(const CatalogueMessage &m, const QStringList &visibleTexts)
 {
     const QString text = visibleText(m.source);
     for (const QString &wanted : visibleTexts) {
@@ -96,12 +99,43 @@ static bool matches(const CatalogueMessage &m, const QStringList &visibleTexts)
 }
 
 // The two messages no code asks for take no part in the language counts.
-static bool askedFor(const CatalogueMessage &m)
+bool askedFor(const CatalogueMessage &m)
 {
     return m.context != QLatin1String("@default") &&
            !(m.context == QLatin1String("LangChooser") &&
              m.source == QLatin1String("Change language"));
 }
+
+using MessageKey = QPair<QString, QString>; // context, source
+
+QSet<MessageKey> messageKeys(const QString &code)
+{
+    QSet<MessageKey> keys;
+    for (const CatalogueMessage &m : readCatalogue(catalogueFile(code)))
+        keys.insert({m.context, m.source});
+    return keys;
+}
+
+QString describe(const QSet<MessageKey> &keys)
+{
+    QStringList lines;
+    for (const MessageKey &key : keys)
+        lines << key.first + QStringLiteral(": ") + visibleText(key.second).left(60);
+    lines.sort();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[1-7]"));
+    QStringList found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+} // namespace
 
 void TestTranslations::addLanguages()
 {
@@ -137,25 +171,6 @@ void TestTranslations::sameMessagesAsSlovak_data()
     QTest::addColumn<QString>("code");
     for (const char *code : {"cz", "de", "fr", "ga"})
         QTest::newRow(code) << QString::fromLatin1(code);
-}
-
-using MessageKey = QPair<QString, QString>; // context, source
-
-static QSet<MessageKey> messageKeys(const QString &code)
-{
-    QSet<MessageKey> keys;
-    for (const CatalogueMessage &m : readCatalogue(catalogueFile(code)))
-        keys.insert({m.context, m.source});
-    return keys;
-}
-
-static QString describe(const QSet<MessageKey> &keys)
-{
-    QStringList lines;
-    for (const MessageKey &key : keys)
-        lines << key.first + QStringLiteral(": ") + visibleText(key.second).left(60);
-    lines.sort();
-    return lines.join(QLatin1Char('\n'));
 }
 
 // Equal counts per context could still hide a source text that reads
@@ -212,16 +227,6 @@ void TestTranslations::translatedIdenticalAndEmpty()
 void TestTranslations::placeholdersKept_data()
 {
     addLanguages();
-}
-
-static QStringList placeholders(const QString &text)
-{
-    static const QRegularExpression placeholder(QStringLiteral("%[1-7]"));
-    QStringList found;
-    for (auto it = placeholder.globalMatch(text); it.hasNext();)
-        found << it.next().captured();
-    found.sort();
-    return found;
 }
 
 void TestTranslations::placeholdersKept()

@@ -62,12 +62,17 @@ Lin3x3Results computeLin3x3(const Lin3x3System &system)
     return results;
 }
 
-static bool proportional(const std::array<double, 4> &first, const std::array<double, 4> &second)
+namespace
+{
+
+bool proportional(const std::array<double, 4> &first, const std::array<double, 4> &second)
 {
     const double ratio = first[0] / second[0];
     return first[1] / second[1] == ratio && first[2] / second[2] == ratio &&
            first[3] / second[3] == ratio;
 }
+
+} // namespace
 
 bool hasProportionalRows(const Lin3x3System &system)
 {

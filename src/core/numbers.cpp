@@ -8,7 +8,10 @@
 namespace zeqa
 {
 
-static bool parseIn(QLocale locale, const QString &text, double *value)
+namespace
+{
+
+bool parseIn(QLocale locale, const QString &text, double *value)
 {
     // Qt takes U+2212 as a minus sign in every locale; it counts only where
     // it is the locale's own minus sign.
@@ -24,6 +27,8 @@ static bool parseIn(QLocale locale, const QString &text, double *value)
     // any other non-finite result is refused too.
     return ok && std::isfinite(*value);
 }
+
+} // namespace
 
 double readCoefficient(const QString &text)
 {
