@@ -16,6 +16,7 @@
 #include <functional>
 #include <linux/audit.h>
 #include <linux/filter.h>
+#include <linux/fs.h>
 #include <linux/seccomp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -28,7 +29,12 @@
 enum class Filter {
     None,
     NoUnnamedFiles, // open with O_TMPFILE fails as where the file system has none
+    NoFlagChanges,  // inode flags cannot be set (EPERM), as flags that need a right
+    UnmappedOwners, // fchown fails (EINVAL) as for an owner with no id in a user namespace
+    NoNameSwaps,    // RENAME_EXCHANGE fails (EINVAL) as where the file system has none
     StopAtSync,     // fsync and fdatasync wait for the test's main thread
+    StopAtRename,   // renames wait for the test's main thread
+    StopAtCreate,   // opens that may create a file (O_CREAT) wait for it
 };
 
 #if defined(__x86_64__)
@@ -39,38 +45,99 @@ constexpr quint32 auditArch = AUDIT_ARCH_AARCH64;
 constexpr quint32 auditArch = 0;
 #endif
 
+// Calls of `numbers` get `action`: all of them, or those whose argument
+// `argument` has one of the bits of `value` set or equals it.
+struct CallRule {
+    enum Test { AnyCall, HasBits, Equals };
+    std::vector<int> numbers;
+    Test test;
+    int argument;
+    quint32 value;
+    quint32 action;
+};
+
+inline std::vector<CallRule> rulesOf(Filter filter)
+{
+    const quint32 refuse = SECCOMP_RET_ERRNO;
+    const quint32 hold = SECCOMP_RET_USER_NOTIF;
+    switch (filter) {
+    case Filter::None:
+        return {};
+    case Filter::NoUnnamedFiles:
+        return {
+            {{__NR_openat}, CallRule::HasBits, 2, O_TMPFILE & ~O_DIRECTORY, refuse | EOPNOTSUPP}};
+    case Filter::NoFlagChanges:
+        return {{{__NR_ioctl}, CallRule::Equals, 1, quint32(FS_IOC_SETFLAGS), refuse | EPERM}};
+    case Filter::UnmappedOwners:
+        return {{{__NR_fchown}, CallRule::AnyCall, 0, 0, refuse | EINVAL}};
+    case Filter::NoNameSwaps:
+        return {{{__NR_renameat2}, CallRule::HasBits, 4, RENAME_EXCHANGE, refuse | EINVAL}};
+    case Filter::StopAtSync:
+        return {{{__NR_fsync, __NR_fdatasync}, CallRule::AnyCall, 0, 0, hold}};
+    case Filter::StopAtRename:
+        return {{{
+#ifdef __NR_rename
+                     __NR_rename,
+#endif
+                     __NR_renameat, __NR_renameat2},
+                 CallRule::AnyCall,
+                 0,
+                 0,
+                 hold}};
+    case Filter::StopAtCreate:
+        return {{{__NR_openat}, CallRule::HasBits, 2, O_CREAT, hold}};
+    }
+    return {};
+}
+
+// Whether the filter's calls wait for a listener.
+inline bool holdsCalls(Filter filter)
+{
+    for (const CallRule &rule : rulesOf(filter))
+        if (rule.action == SECCOMP_RET_USER_NOTIF)
+            return true;
+    return false;
+}
+
+// A call's argument as the filter reads it: the low word of the 64 bits,
+// which comes first on the little-endian machines of auditArch.
+constexpr quint32 argumentOffset(int argument)
+{
+    return quint32(offsetof(seccomp_data, args) + sizeof(quint64) * size_t(argument));
+}
+
 inline std::vector<sock_filter> filterProgram(Filter filter)
 {
-    const quint32 tmpfileBit = O_TMPFILE & ~O_DIRECTORY;
     std::vector<sock_filter> program{
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, auditArch, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
     };
-    if (filter == Filter::NoUnnamedFiles) {
-        program.insert(program.end(),
-                       {
-                           BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
-                           BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
-                           BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, tmpfileBit, 0, 1),
-                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
-                       });
-    } else {
-        program.insert(program.end(), {
-                                          BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
-                                          BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 0, 1),
-                                          BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
-                                      });
+    for (const CallRule &rule : rulesOf(filter)) {
+        const bool readsArgument = rule.test != CallRule::AnyCall;
+        for (const int number : rule.numbers) {
+            // Past this rule's return when the call is another.
+            const quint8 pastReturn = readsArgument ? 3 : 1;
+            program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(number), 0, pastReturn));
+            if (readsArgument) {
+                const quint16 test = rule.test == CallRule::HasBits ? BPF_JSET : BPF_JEQ;
+                program.push_back(
+                    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argumentOffset(rule.argument)));
+                program.push_back(BPF_JUMP(BPF_JMP | test | BPF_K, rule.value, 0, 1));
+            }
+            program.push_back(BPF_STMT(BPF_RET | BPF_K, rule.action));
+        }
     }
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     return program;
 }
 
 // Puts the calling thread under `filter`; without TSYNC it holds for this
-// thread alone, and for the threads it starts. Returns the listener that
-// StopAtSync's calls wait on, 0 for a filter without one, -1 with errno set
-// where the machine refuses (a kernel before 5.0 has no listeners).
+// thread alone, and for the threads it starts; several filters add up.
+// Returns the listener that a Stop filter's calls wait on, 0 for a filter
+// without one, -1 with errno set where the machine refuses (a kernel before
+// 5.0 has no listeners).
 inline int filterThisThread(Filter filter)
 {
     if (filter == Filter::None)
@@ -81,7 +148,7 @@ inline int filterThisThread(Filter filter)
     }
     std::vector<sock_filter> program = filterProgram(filter);
     const sock_fprog fprog{ushort(program.size()), program.data()};
-    const unsigned flags = filter == Filter::StopAtSync ? SECCOMP_FILTER_FLAG_NEW_LISTENER : 0;
+    const unsigned flags = holdsCalls(filter) ? SECCOMP_FILTER_FLAG_NEW_LISTENER : 0;
     const long listener = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
                               ? -1
                               : ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &fprog);
@@ -89,20 +156,21 @@ inline int filterThisThread(Filter filter)
 }
 
 // Lets each call that `listener` holds go on as it would have, until
-// `finished`; `atFirstCall` runs on this thread while the first one waits.
+// `finished`; `atHeldCall` runs on this thread while each waits, with the
+// call's number among the held ones, from 0.
 // Returns an empty string, or why the calls cannot go on (a kernel before
 // 5.5 answers EINVAL). The listener is closed either way, at once on a
 // refusal: that fails the held call and every later one with ENOSYS
 // instead of leaving their thread waiting for good.
 inline QString letHeldCallsGoOn(int listener, const std::atomic<bool> &finished,
-                                const std::function<void()> &atFirstCall)
+                                const std::function<void(int)> &atHeldCall)
 {
     const auto refused = [](const char *step) {
         return QStringLiteral("this kernel does not let a held call go on (%1: %2)")
             .arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
     };
     QString refusal;
-    bool first = true;
+    int held = 0;
     while (refusal.isEmpty() && !finished) {
         pollfd waiting{listener, POLLIN, 0};
         const int ready = ::poll(&waiting, 1, 20);
@@ -117,9 +185,9 @@ inline QString letHeldCallsGoOn(int listener, const std::atomic<bool> &finished,
                 refusal = refused("SECCOMP_IOCTL_NOTIF_RECV");
             continue;
         }
-        if (first && atFirstCall)
-            atFirstCall();
-        first = false;
+        if (atHeldCall)
+            atHeldCall(held);
+        ++held;
         seccomp_notif_resp answer{};
         answer.id = call.id;
         answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;

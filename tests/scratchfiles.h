@@ -158,8 +158,9 @@ private:
 class ScratchMount : public OwnMount
 {
 public:
-    ScratchMount(const QString &path, const char *size)
-        : OwnMount("mount a tmpfs", "tmpfs", path, "tmpfs", 0, QByteArray("size=") + size)
+    // `options` as mount takes them, such as "size=8k,nr_inodes=4".
+    ScratchMount(const QString &path, const char *options)
+        : OwnMount("mount a tmpfs", "tmpfs", path, "tmpfs", 0, QByteArray(options))
     {
     }
     bool makeReadOnly()

@@ -636,7 +636,7 @@ void TestExport::readOnlyTargetIsLeftAlone()
 
     const QString folder = scratchPath(QStringLiteral("mount"));
     QVERIFY(QDir().mkdir(folder));
-    ScratchMount mount(folder, "1m");
+    ScratchMount mount(folder, "size=1m");
     if (!mount.isMounted())
         QSKIP(qPrintable(mount.refusal()));
     const QString path = folder + QStringLiteral("/old.txt");
@@ -732,7 +732,7 @@ void TestExport::fullDiskWritesWhatFitsTheOldFile()
 
     const QString folder = scratchPath(QStringLiteral("mount"));
     QVERIFY(QDir().mkdir(folder));
-    ScratchMount mount(folder, "8k");
+    ScratchMount mount(folder, "size=8k");
     if (!mount.isMounted())
         QSKIP(qPrintable(mount.refusal()));
     const QString path = folder + QStringLiteral("/previous");

@@ -59,21 +59,29 @@ struct Outcome {
     QString reason;
 };
 
-// Runs writeReportFile on a thread of its own under `filter`. With
-// StopAtSync, `atFirstSync` runs on this thread while the writer waits in
-// its first sync; every sync then goes on as it would have.
-Outcome writeOnThread(const QString &path, Filter filter,
-                      const std::function<void()> &atFirstSync = {})
+// Runs writeReportFile on a thread of its own under `filters`. With a Stop
+// filter, `atHeldCall` runs on this thread while the writer waits in each
+// held call, given its number among them from 0; every call then goes on
+// as it would have.
+Outcome writeOnThread(const QString &path, const QVector<Filter> &filters,
+                      const std::function<void(int)> &atHeldCall = {})
 {
     Outcome outcome;
     std::promise<int> installed; // the listener, 0 without one, -1 when refused
     std::atomic<bool> done{false};
     std::thread writer([&] {
-        const int listener = filterThisThread(filter);
-        if (listener < 0)
-            outcome.filterRefusal =
-                QStringLiteral("this machine does not let a thread filter its own calls (%1)")
-                    .arg(reasonFor(errno));
+        int listener = 0;
+        for (const Filter filter : filters) {
+            const int filtered = filterThisThread(filter);
+            if (filtered < 0) {
+                outcome.filterRefusal =
+                    QStringLiteral("this machine does not let a thread filter its own calls (%1)")
+                        .arg(reasonFor(errno));
+                listener = -1;
+                break;
+            }
+            listener = filtered > 0 ? filtered : listener;
+        }
         installed.set_value(listener);
         if (listener < 0)
             return;
@@ -82,10 +90,19 @@ Outcome writeOnThread(const QString &path, Filter filter,
     });
     const int listener = installed.get_future().get();
     if (listener > 0)
-        outcome.filterRefusal = letHeldCallsGoOn(listener, done, atFirstSync);
+        outcome.filterRefusal = letHeldCallsGoOn(listener, done, atHeldCall);
     writer.join();
     outcome.filtered = outcome.filterRefusal.isEmpty();
     return outcome;
+}
+
+// `act` at the first held call only.
+std::function<void(int)> atFirstHeldCall(const std::function<void()> &act)
+{
+    return [act](int call) {
+        if (call == 0)
+            act();
+    };
 }
 
 // Regular files of this process may not grow beyond `bytes`; SIGXFSZ is
@@ -178,9 +195,13 @@ QByteArray fileCapability(int capability)
     return QByteArray(reinterpret_cast<const char *>(&data), int(sizeof data));
 }
 
+// What takes the name while the export runs.
+enum class Newcomer { Fifo, File, Link };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Filter)
+Q_DECLARE_METATYPE(Newcomer)
 
 // Cases of writeReportFile where the window would add nothing: files and
 // names set up below the window's reach, races and missing features made
@@ -208,11 +229,14 @@ private slots:
     void waitsForALeaseToBeLetGo();
     void writesAFileThatCannotSeekOrSync_data();
     void writesAFileThatCannotSeekOrSync();
-    void carriesInodeFlags();
+    void replacesWhereANewFileCanStandIn_data();
+    void replacesWhereANewFileCanStandIn();
     void endsAsAPlainWriteEnds_data();
     void endsAsAPlainWriteEnds();
     void writesInPlaceInAnAppendOnlyFolder();
     void writesTheProgramsOwnOutputInPlace();
+    void writesInPlaceWithNoInodeLeft();
+    void keepsAFileMadeMeanwhileAtTheLinksEnd();
 
 private:
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
@@ -315,18 +339,33 @@ void TestReportFile::refusesAnotherUsersFileInAStickyFolder()
 
 void TestReportFile::writesTheOpenedFileWhenTheNameChanges_data()
 {
-    QTest::addColumn<bool>("fifo");
-    QTest::newRow("a FIFO takes the name") << true;
-    QTest::newRow("another file takes the name") << false;
+    QTest::addColumn<Filter>("moment");
+    QTest::addColumn<bool>("swaps"); // the file system can swap two names
+    QTest::addColumn<Newcomer>("newcomer");
+
+    QTest::newRow("a FIFO takes the name while the report is synced")
+        << Filter::StopAtSync << true << Newcomer::Fifo;
+    QTest::newRow("another file takes the name while the report is synced")
+        << Filter::StopAtSync << true << Newcomer::File;
+    QTest::newRow("another file takes the name while the report is synced, no name swaps")
+        << Filter::StopAtSync << false << Newcomer::File;
+    QTest::newRow("a symbolic link takes the name at the rename")
+        << Filter::StopAtRename << true << Newcomer::Link;
+    QTest::newRow("another file takes the name at the rename")
+        << Filter::StopAtRename << true << Newcomer::File;
 }
 
-// The name is given to another file while the report is synced, before
-// the rename: what now has the name is neither renamed over nor opened,
-// and the report goes into the file that was opened, as a plain open
-// would have put it there.
+// The name is given to another file while the report is synced, or just
+// before the rename: what now has the name is neither renamed over nor
+// opened, and the report goes into the file that was opened, as a plain
+// open would have put it there. At the rename, the two names are swapped
+// and swapped back once the other file comes out; where the file system
+// cannot swap them, the name is looked at before the rename.
 void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
 {
-    QFETCH(bool, fifo);
+    QFETCH(Filter, moment);
+    QFETCH(bool, swaps);
+    QFETCH(Newcomer, newcomer);
 
     const QString path = scratchPath(QStringLiteral("report.txt"));
     const QByteArray name = QFile::encodeName(path);
@@ -334,18 +373,22 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
     const int opened = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(opened >= 0);
     int reader = -1;
-    struct stat newcomer {
+    struct stat taken {
     };
     const auto swap = [&] {
         ::unlink(name.constData());
-        if (fifo && ::mkfifo(name.constData(), 0644) == 0)
+        if (newcomer == Newcomer::Fifo && ::mkfifo(name.constData(), 0644) == 0)
             reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (!fifo)
+        if (newcomer == Newcomer::File)
             writeFile(path, "newcomer\n");
-        newcomer = statusOf(path);
+        if (newcomer == Newcomer::Link)
+            QFile::link(QStringLiteral("elsewhere.txt"), path);
+        taken = statusOf(path);
     };
 
-    const Outcome outcome = writeOnThread(path, Filter::StopAtSync, swap);
+    const QVector<Filter> filters =
+        swaps ? QVector<Filter>{moment} : QVector<Filter>{Filter::NoNameSwaps, moment};
+    const Outcome outcome = writeOnThread(path, filters, atFirstHeldCall(swap));
     char buffer[64];
     const ssize_t received = reader >= 0 ? ::read(reader, buffer, sizeof buffer) : -1;
     if (reader >= 0)
@@ -357,15 +400,17 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
         QSKIP(qPrintable(outcome.filterRefusal));
 
     QVERIFY2(outcome.written, qPrintable(outcome.reason));
-    QVERIFY(newcomer.st_ino != 0);
+    QVERIFY(taken.st_ino != 0);
     const struct stat now = statusOf(path);
-    QCOMPARE(now.st_ino, newcomer.st_ino);
-    QCOMPARE(now.st_mode, newcomer.st_mode);
-    if (fifo) {
+    QCOMPARE(now.st_ino, taken.st_ino);
+    QCOMPARE(now.st_mode, taken.st_mode);
+    if (newcomer == Newcomer::Fifo) {
         QVERIFY(reader >= 0);
         QCOMPARE(received, ssize_t(0)); // no writer came, nothing was written
-    } else {
+    } else if (newcomer == Newcomer::File) {
         QCOMPARE(readFile(path), QByteArray("newcomer\n"));
+    } else {
+        QCOMPARE(QFile::symLinkTarget(path), scratchPath(QStringLiteral("elsewhere.txt")));
     }
     QVERIFY(got >= 0);
     reportInOpened.truncate(int(got));
@@ -399,7 +444,7 @@ void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
                              : ::chmod(name.constData(), 0604);
     };
 
-    const Outcome outcome = writeOnThread(path, Filter::StopAtSync, change);
+    const Outcome outcome = writeOnThread(path, {Filter::StopAtSync}, atFirstHeldCall(change));
     if (!outcome.filtered)
         QSKIP(qPrintable(outcome.filterRefusal));
 
@@ -435,7 +480,7 @@ void TestReportFile::writesABindMountedFileInPlace()
     const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, 0), 0);
 
-    const Outcome outcome = writeOnThread(path, Filter::NoUnnamedFiles);
+    const Outcome outcome = writeOnThread(path, {Filter::NoUnnamedFiles});
     const QStringList left = entriesOf(folder);
     const struct stat folderAfter = statusOf(folder);
     mount.unmount();
@@ -538,7 +583,7 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
     {
         SizeLimit limit(512);
         QVERIFY(limit.isSet());
-        outcome = writeOnThread(path, filter);
+        outcome = writeOnThread(path, {filter});
     }
     if (!outcome.filtered)
         QSKIP(qPrintable(outcome.filterRefusal));
@@ -559,7 +604,7 @@ void TestReportFile::fullDiskKeepsAFileWithTwoNames()
 {
     const QString folder = scratchPath(QStringLiteral("mount"));
     QVERIFY(QDir().mkdir(folder));
-    ScratchMount mount(folder, "12k");
+    ScratchMount mount(folder, "size=12k");
     if (!mount.isMounted())
         QSKIP(qPrintable(mount.refusal()));
     const QString path = folder + QStringLiteral("/report.txt");
@@ -653,23 +698,45 @@ void TestReportFile::writesAFileThatCannotSeekOrSync()
     QCOMPARE(readBack, name + '\n');
 }
 
-// Inode flags (no dump, no access times) a new file can be given: the
-// file is replaced and keeps them, as a plain write keeps them.
-void TestReportFile::carriesInodeFlags()
+void TestReportFile::replacesWhereANewFileCanStandIn_data()
 {
+    QTest::addColumn<Filter>("filter");
+    QTest::addColumn<bool>("flags"); // the file has no dump and no access times (chattr +d +A)
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("inode flags a new file can be given") << Filter::None << true << true;
+    QTest::newRow("inode flags the writer may not set") << Filter::NoFlagChanges << true << false;
+    QTest::newRow("an owner with no id here, as in a user namespace")
+        << Filter::UnmappedOwners << false << false;
+    QTest::newRow("names that cannot be swapped") << Filter::NoNameSwaps << false << true;
+}
+
+// A file is replaced only by a new file with all its properties; where one
+// cannot be given, the file is written in place and keeps them, as a plain
+// write keeps them.
+void TestReportFile::replacesWhereANewFileCanStandIn()
+{
+    QFETCH(Filter, filter);
+    QFETCH(bool, flags);
+    QFETCH(bool, replaced);
+
     const QString path = scratchPath(QStringLiteral("report.txt"));
     QVERIFY(writeFile(path, "old report\n"));
-    const int flags = FS_NODUMP_FL | FS_NOATIME_FL;
-    if (!setInodeFlags(path, inodeFlags(path) | flags))
+    const int kept = FS_NODUMP_FL | FS_NOATIME_FL;
+    if (flags && !setInodeFlags(path, inodeFlags(path) | kept))
         QSKIP(qPrintable(QStringLiteral("the scratch folder's file system takes no such flags: ") +
                          reasonFor(errno)));
     const ino_t old = statusOf(path).st_ino;
 
-    QString reason;
-    QVERIFY2(zeqa::writeReportFile(path, report(), reason), qPrintable(reason));
+    const Outcome outcome = writeOnThread(path, {filter});
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QCOMPARE(readFile(path), report());
-    QVERIFY(statusOf(path).st_ino != old); // replaced
-    QCOMPARE(inodeFlags(path) & flags, flags);
+    QCOMPARE(statusOf(path).st_ino != old, replaced);
+    if (flags)
+        QCOMPARE(inodeFlags(path) & kept, kept);
+    QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("report.txt")));
 }
 
 void TestReportFile::endsAsAPlainWriteEnds_data()
@@ -810,6 +877,62 @@ void TestReportFile::writesTheProgramsOwnOutputInPlace()
     QVERIFY(afterwards);
     QCOMPARE(statusOf(log).st_ino, old);
     QCOMPARE(readFile(log), report() + "later output\n");
+}
+
+// A tmpfs whose inodes are all taken: no temporary file can be made, and
+// the old file takes the report, as it takes a plain write.
+void TestReportFile::writesInPlaceWithNoInodeLeft()
+{
+    const QString folder = scratchPath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkdir(folder));
+    ScratchMount mount(folder, "size=64k,nr_inodes=3");
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.refusal()));
+    const QString path = folder + QStringLiteral("/report.txt");
+    QVERIFY(writeFile(path, "old report\n"));
+    QStringList files{QStringLiteral("report.txt")};
+    for (int filler = 0; writeFile(folder + QStringLiteral("/filler%1").arg(filler), "f"); ++filler)
+        files << QStringLiteral("filler%1").arg(filler);
+    QCOMPARE(errno, ENOSPC);
+    files.sort();
+    const ino_t old = statusOf(path).st_ino;
+
+    QString reason;
+    QVERIFY2(zeqa::writeReportFile(path, report(), reason), qPrintable(reason));
+    QCOMPARE(readFile(path), report());
+    QCOMPARE(statusOf(path).st_ino, old);
+    QCOMPARE(entriesOf(folder), files);
+}
+
+// The name is a dangling link, and another program makes the file at its
+// end just after the export found nothing there: that file is the other
+// program's, and a failed export leaves it alone. Held at its second open
+// that may create a file; the first is the open of the name itself.
+void TestReportFile::keepsAFileMadeMeanwhileAtTheLinksEnd()
+{
+    const QString link = scratchPath(QStringLiteral("link.txt"));
+    const QString end = scratchPath(QStringLiteral("report.txt"));
+    QVERIFY(QFile::link(QStringLiteral("report.txt"), link));
+    bool made = false;
+    const auto makeTheEnd = [&](int call) {
+        if (call == 1)
+            made = writeFile(end, "another program's\n");
+    };
+
+    Outcome outcome;
+    {
+        SizeLimit limit(512);
+        QVERIFY(limit.isSet());
+        outcome = writeOnThread(link, {Filter::StopAtCreate}, makeTheEnd);
+    }
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
+    QVERIFY(made);
+    QVERIFY(!outcome.written);
+    QCOMPARE(outcome.reason, reasonFor(EFBIG));
+    QCOMPARE(readFile(end), QByteArray("another program's\n"));
+    QCOMPARE(entriesOf(scratch->path()),
+             (QStringList{QStringLiteral("link.txt"), QStringLiteral("report.txt")}));
 }
 
 ZEQA_WINDOWLESS_TEST_MAIN(TestReportFile)
