@@ -481,6 +481,12 @@ bool writeIcon(const QDir &folder, const QString &name, int size, qreal gridSize
         draw(p);
     }
     const QString path = folder.filePath(name);
+    // Qt turns the drawn pixels into the file's unpremultiplied colours through the
+    // processor's approximate reciprocal, which rounds a few of them one level differently
+    // on another make of processor: a file that already holds the drawn pixels is kept,
+    // so that a redraw elsewhere changes only the icons whose drawing changed.
+    if (QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied) == image)
+        return true;
     if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
