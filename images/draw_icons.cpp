@@ -2,7 +2,7 @@
 // Run images/draw-icons.sh to rebuild this program and rewrite the PNGs beside it;
 // the program itself takes the output folder as its only argument.
 // The 32 x 32 icons are laid out on a 32-unit grid; 1-pixel lines sit on half units so
-// that they stay sharp at their real size.
+// that they stay sharp at their real size and at each whole multiple of it.
 
 #include <QColor>
 #include <QDir>
@@ -469,21 +469,37 @@ void drawMessageboxCritical(QPainter &p)
     drawExclamation(p, Qt::white, 7.5, 19, 23.5);
 }
 
+// Writes the icon drawn at `size` pixels from its `gridSize`-unit drawing, and from the same
+// drawing at twice and three times that size as `<name>@2x.png` and `<name>@3x.png`: on a
+// denser screen Qt shows the variant for the next whole factor up and shrinks it smoothly.
 bool writeIcon(const QDir &folder, const QString &name, int size, qreal gridSize,
                const std::function<void(QPainter &)> &draw)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / gridSize, size / gridSize);
-        draw(p);
-    }
-    const QString path = folder.filePath(name);
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
+    const struct {
+        int scale;
+        const char *suffix;
+    } variants[] = {{1, ".png"}, {2, "@2x.png"}, {3, "@3x.png"}};
+    for (const auto &variant : variants) {
+        const int pixels = size * variant.scale;
+        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(pixels / gridSize, pixels / gridSize);
+            draw(p);
+        }
+        const QString path = folder.filePath(name + QLatin1String(variant.suffix));
+        // Qt turns the drawn pixels into the file's unpremultiplied colours through the
+        // processor's approximate reciprocal, which rounds a few of them one level differently
+        // on another make of processor: a file that already holds the drawn pixels is kept,
+        // so that a redraw elsewhere changes only the icons whose drawing changed.
+        if (QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied) == image)
+            continue;
+        if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
     }
     return true;
 }
@@ -509,25 +525,25 @@ int main(int argc, char **argv)
     const struct {
         const char *name;
         void (*draw)(QPainter &);
-    } icons[] = {{"filenew.png", drawFileNew},
-                 {"button_ok.png", drawButtonOk},
-                 {"txt.png", drawTxt},
-                 {"html.png", drawHtml},
-                 {"contents.png", drawContents},
-                 {"locale.png", drawLocale},
-                 {"gohome.png", drawGoHome},
-                 {"fileclose.png", drawFileClose},
-                 {"math_matrix.png", drawMathMatrix},
-                 {"math_lsub.png", drawMathLsub},
-                 {"looknfeel.png", drawLookNFeel},
-                 {"apply.png", drawApply},
-                 {"button_cancel.png", drawButtonCancel},
-                 {"messagebox_info.png", drawMessageboxInfo},
-                 {"messagebox_warning.png", drawMessageboxWarning},
-                 {"messagebox_critical.png", drawMessageboxCritical}};
+    } icons[] = {{"filenew", drawFileNew},
+                 {"button_ok", drawButtonOk},
+                 {"txt", drawTxt},
+                 {"html", drawHtml},
+                 {"contents", drawContents},
+                 {"locale", drawLocale},
+                 {"gohome", drawGoHome},
+                 {"fileclose", drawFileClose},
+                 {"math_matrix", drawMathMatrix},
+                 {"math_lsub", drawMathLsub},
+                 {"looknfeel", drawLookNFeel},
+                 {"apply", drawApply},
+                 {"button_cancel", drawButtonCancel},
+                 {"messagebox_info", drawMessageboxInfo},
+                 {"messagebox_warning", drawMessageboxWarning},
+                 {"messagebox_critical", drawMessageboxCritical}};
 
-    bool ok = writeIcon(folder, "zeqa.png", 128, 128, drawLogo) &&
-              writeIcon(folder, "zeqa-48x48.png", 48, 128, drawLogo);
+    bool ok = writeIcon(folder, "zeqa", 128, 128, drawLogo) &&
+              writeIcon(folder, "zeqa-48x48", 48, 128, drawLogo);
     for (const auto &icon : icons)
         ok = ok && writeIcon(folder, icon.name, 32, 32, icon.draw);
     return ok ? 0 : 1;

@@ -1,8 +1,11 @@
 #include "aboutwidget.h"
 
+#include "picture.h"
+
 AboutWidget::AboutWidget()
 {
     setupUi(this);
+    setUpPicture(label_zeqa_icon, QStringLiteral(":/images/images/zeqa-48x48.png"));
     // Filled in after translation, so every language names the Qt the
     // program really runs on.
     textBrowser->setHtml(

@@ -3,6 +3,7 @@
 #include "aboutwidget.h"
 #include "helpwidget.h"
 #include "langchooser.h"
+#include "picture.h"
 #include "startup.h"
 
 #include "equations.h"
@@ -22,6 +23,7 @@
 MainWindow::MainWindow()
 {
     setupUi(this);
+    setUpPicture(label_icon, QStringLiteral(":/images/images/zeqa.png"));
     setUpStyleMenu();
     setPageActionsEnabled(false);
 }

@@ -1,3 +1,4 @@
+#include "enlargement.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "windowfixture.h"
@@ -319,6 +320,28 @@ bool isQtHelper(const QObject *object, const QMainWindow *window)
 // line edits among them with the output font, the matrix cells without it.
 enum class Field { Input, Output, MatrixCell, Expansion };
 
+// The part of `widget`'s grab that changes when `removePicture` takes its
+// picture away, widened to whole blocks of `factor` by `factor` device pixels.
+QImage pictureInGrab(QWidget *widget, const std::function<void()> &removePicture, int factor)
+{
+    const QImage with = widget->grab().toImage();
+    removePicture();
+    const QImage without = widget->grab().toImage();
+    QRect changed;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    if (changed.isEmpty())
+        return QImage();
+    const QPoint topLeft(changed.left() / factor * factor, changed.top() / factor * factor);
+    const QPoint bottomRight((changed.right() / factor + 1) * factor - 1,
+                             (changed.bottom() / factor + 1) * factor - 1);
+    return with.copy(QRect(topLeft, bottomRight));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RichText)
@@ -361,6 +384,7 @@ private slots:
     void pagesAndTabs();
     void icons_data();
     void icons();
+    void picturesDrawnForTheScreen();
     void tabOrder3x3();
     void defaultFocusOrder_data();
     void defaultFocusOrder();
@@ -1056,6 +1080,39 @@ void TestMainWindowForm::icons()
     QVERIFY(!icon.isNull());
     const QIcon expected(QStringLiteral(":/images/images/") + file);
     QCOMPARE(icon.pixmap(32, 32).toImage(), expected.pixmap(32, 32).toImage());
+}
+
+// On a screen of a whole factor above 1 the logo and the tool-bar icons are
+// drawn from the variants made for it, not from the 1x file with every pixel
+// repeated. Run at such a density by run-at-dpi.sh (tests/CMakeLists.txt).
+void TestMainWindowForm::picturesDrawnForTheScreen()
+{
+    MainWindow shown;
+    QVERIFY(showOnScreen(&shown));
+    const qreal ratio = shown.devicePixelRatioF();
+    const int factor = qRound(ratio);
+    if (factor < 2 || ratio != factor)
+        QSKIP("needs a screen of a whole factor of 2 or more, such as one of 192 dpi");
+
+    auto *logo = child<QLabel>(&shown, "label_icon");
+    const QImage logoPart = pictureInGrab(
+        logo, [logo] { logo->clear(); }, factor);
+    QVERIFY(!logoPart.isNull());
+    QVERIFY(!isEnlargedPixelByPixel(logoPart, factor));
+
+    // On a page, where the tool bar's commands are enabled. A blank picture of
+    // the icon's size leaves the button's text where it was.
+    child<QToolButton>(&shown, "tbtnLinear")->click();
+    auto *solve = qobject_cast<QToolButton *>(
+        child<QToolBar>(&shown, "toolBar")->widgetForAction(child<QAction>(&shown, "actionSolve")));
+    QVERIFY(solve);
+    QVERIFY(solve->isEnabled());
+    QPixmap blank(solve->iconSize());
+    blank.fill(Qt::transparent);
+    const QImage iconPart = pictureInGrab(
+        solve, [&] { solve->setIcon(QIcon(blank)); }, factor);
+    QVERIFY(!iconPart.isNull());
+    QVERIFY(!isEnlargedPixelByPixel(iconPart, factor));
 }
 
 void TestMainWindowForm::tabOrder3x3()

@@ -1,3 +1,4 @@
+#include "enlargement.h"
 #include "testmain.h"
 
 #include <QDateTime>
@@ -28,21 +29,32 @@ void TestResources::icons_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
+    QTest::addColumn<int>("factor");
 
-    QTest::newRow("logo") << "zeqa.png" << 128;
-    QTest::newRow("small logo") << "zeqa-48x48.png" << 48;
+    // The 1x file and its variants for screens of twice and three times the
+    // density.
+    const auto add = [](const char *name, int size) {
+        for (int factor : {1, 2, 3}) {
+            const QString path = QLatin1String(name) +
+                                 (factor == 1 ? QString() : QStringLiteral("@%1x").arg(factor)) +
+                                 QStringLiteral(".png");
+            QTest::newRow(qPrintable(path)) << path << size * factor << factor;
+        }
+    };
+    add("zeqa", 128);
+    add("zeqa-48x48", 48);
     for (const char *name :
-         {"filenew.png", "button_ok.png", "txt.png", "html.png", "contents.png", "locale.png",
-          "gohome.png", "fileclose.png", "math_matrix.png", "math_lsub.png", "looknfeel.png",
-          "apply.png", "button_cancel.png", "messagebox_info.png", "messagebox_warning.png",
-          "messagebox_critical.png"})
-        QTest::newRow(name) << QString::fromLatin1(name) << 32;
+         {"filenew", "button_ok", "txt", "html", "contents", "locale", "gohome", "fileclose",
+          "math_matrix", "math_lsub", "looknfeel", "apply", "button_cancel", "messagebox_info",
+          "messagebox_warning", "messagebox_critical"})
+        add(name, 32);
 }
 
 void TestResources::icons()
 {
     QFETCH(QString, path);
     QFETCH(int, size);
+    QFETCH(int, factor);
 
     const QImage image(QStringLiteral(":/images/images/") + path);
     QVERIFY(!image.isNull());
@@ -51,6 +63,9 @@ void TestResources::icons()
     QCOMPARE(image.depth(), 32);
     // A corner is background, so it must be transparent.
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    // A variant is drawn at its own size, not enlarged from the 1x file.
+    if (factor > 1)
+        QVERIFY(!isEnlargedPixelByPixel(image, factor));
 }
 
 void TestResources::translationList()
@@ -112,7 +127,7 @@ void TestResources::entriesAreStoredAsTheyAre_data()
 
     const QStringList icons = filesBelow(QStringLiteral(":/images"));
     const QStringList translations = filesBelow(QStringLiteral(":/i18n"));
-    QCOMPARE(icons.size(), 18);
+    QCOMPARE(icons.size(), 54);
     QCOMPARE(translations.size(), 5);
     for (const QString &path : icons + translations + QStringList(QStringLiteral(":/i18n_paths")))
         QTest::newRow(qPrintable(path)) << path;
