@@ -237,6 +237,8 @@ private slots:
     void writesTheProgramsOwnOutputInPlace();
     void writesInPlaceWithNoInodeLeft();
     void keepsAFileMadeMeanwhileAtTheLinksEnd();
+    void keepsWhatTheNameSwapBroughtOut();
+    void refusesAnotherUsersLinkInAStickyFolder();
 
 private:
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
@@ -933,6 +935,66 @@ void TestReportFile::keepsAFileMadeMeanwhileAtTheLinksEnd()
     QCOMPARE(readFile(end), QByteArray("another program's\n"));
     QCOMPARE(entriesOf(scratch->path()),
              (QStringList{QStringLiteral("link.txt"), QStringLiteral("report.txt")}));
+}
+
+// The name is taken at the rename, and the export's own new file is taken
+// from the name before it can be swapped back: what came out of the swap
+// is another program's, and stays, under the name it came out to.
+void TestReportFile::keepsWhatTheNameSwapBroughtOut()
+{
+    const QString path = scratchPath(QStringLiteral("report.txt"));
+    QVERIFY(writeFile(path, "old report\n"));
+    const QByteArray name = QFile::encodeName(path);
+    const int opened = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(opened >= 0);
+    const auto takeTheName = [&](int call) {
+        ::unlink(name.constData());
+        if (call == 0)
+            QFile::link(QStringLiteral("elsewhere.txt"), path);
+    };
+
+    const Outcome outcome = writeOnThread(path, {Filter::StopAtRename}, takeTheName);
+    QByteArray reportInOpened(report().size() + 1, '\0');
+    const ssize_t got = ::pread(opened, reportInOpened.data(), reportInOpened.size(), 0);
+    ::close(opened);
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
+
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QVERIFY(got >= 0);
+    reportInOpened.truncate(int(got));
+    QCOMPARE(reportInOpened, report());
+    const QStringList left = entriesOf(scratch->path());
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left[0].startsWith(QLatin1String(".zeqa-")), qPrintable(left[0]));
+    QCOMPARE(QFile::symLinkTarget(scratchPath(left[0])),
+             scratchPath(QStringLiteral("elsewhere.txt")));
+}
+
+// The kernel's protected_symlinks check: root may not follow another
+// user's link in a sticky, world-writable folder of root's, as a plain open
+// may not; the file at the link's end is not made either.
+void TestReportFile::refusesAnotherUsersLinkInAStickyFolder()
+{
+    QFile protectedSymlinks(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    if (!protectedSymlinks.open(QIODevice::ReadOnly) ||
+        protectedSymlinks.readAll().trimmed().toInt() < 1)
+        QSKIP("the kernel does not protect links in sticky folders here");
+    const QString folder = scratchPath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString link = folder + QStringLiteral("/report.txt");
+    QVERIFY(QFile::link(QStringLiteral("made.txt"), link));
+    if (::lchown(QFile::encodeName(link).constData(), nobody, nobody) != 0)
+        QSKIP(qPrintable(QStringLiteral("no link can be given to another user here: ") +
+                         reasonFor(errno)));
+    if (::geteuid() == nobody)
+        QSKIP("the test runs as nobody, so nobody's link is its own");
+
+    QString reason;
+    QVERIFY(!zeqa::writeReportFile(link, report(), reason));
+    QCOMPARE(reason, reasonFor(EACCES));
+    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("report.txt")));
 }
 
 ZEQA_WINDOWLESS_TEST_MAIN(TestReportFile)

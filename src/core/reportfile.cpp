@@ -171,8 +171,6 @@ int makeAtLinksEnd(const QByteArray &name)
         if (length <= 0 || size_t(length) >= sizeof target)
             return -1;
         link = splitPath(QByteArray(target, int(length)));
-        if (link.last.isEmpty()) // a trailing slash: no file can be made there
-            return -1;
         directory = Descriptor(::openat(directory.get(), link.directory.constData(),
                                         O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!directory.isOpen())
