@@ -12,8 +12,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Why the test program has no mount table of its own; empty once it has.
 inline QString &mountTableRefusal()
@@ -41,14 +45,51 @@ inline void enterOwnMountTable()
     mountTableRefusal().clear();
 }
 
-// The test program's own settings, data and runtime folder: a scratch
-// folder made the configuration, data and runtime home, removed at exit.
+// Removes `folder` once the test program has ended, however it ended,
+// killed too: a process of its own waits for the end of a pipe that only
+// the program holds. Forked twice and in a session of its own, so that
+// what ends the program and its children (Ctrl-C in a terminal, CTest
+// killing a test that ran out of time) leaves it be; forked before the
+// program has a mount table of its own, so that it removes the folder as
+// the machine sees it, without the program's mounts.
+inline void sweepWhenTheProgramEnds(const QString &folder)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        qFatal("cannot make the sweeper's pipe: %s", std::strerror(errno));
+    const pid_t child = ::fork();
+    if (child < 0)
+        qFatal("cannot start the sweeper: %s", std::strerror(errno));
+    if (child == 0) {
+        if (::fork() != 0)
+            ::_exit(0);
+        ::setsid();
+        const int nothing = ::open("/dev/null", O_RDWR);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            ::dup2(nothing, stream);
+        ::dup2(ends[0], 3);
+        ::closefrom(4);
+        char byte;
+        while (::read(3, &byte, 1) < 0 && errno == EINTR) {
+        }
+        QDir(folder).removeRecursively();
+        ::_exit(0);
+    }
+    ::close(ends[0]);
+    ::waitpid(child, nullptr, 0);
+}
+
+// The test program's own settings, data, runtime and scratch folders: a
+// folder made the configuration, data and runtime home and the place for
+// temporary files (TMPDIR, where QTemporaryDir makes each test's scratch
+// folder), removed at exit, and by a sweeper should the program be killed.
 // Never the user's, nor another test program's: Qt's test mode would put
 // them in one folder in the user's home, shared by every test program, and
 // without a runtime folder Qt makes $TMPDIR/runtime-<user> and leaves it.
 // QSettings takes its folder from the environment once, when first used,
-// so this comes before anything else in main (a child process makes its
-// own); it also gives the program its own mount table.
+// so this comes before anything else in main, while the program has a
+// single thread (a child process makes its own); it also gives the program
+// its own mount table.
 class TestHome
 {
 public:
@@ -56,8 +97,16 @@ public:
     {
         if (!folder.isValid())
             qFatal("cannot make a scratch folder: %s", qPrintable(folder.errorString()));
+        sweepWhenTheProgramEnds(folder.path());
         enterOwnMountTable();
+        // Others may pass through to the scratch folders, as a test's
+        // child running as nobody must, and make their own beside them.
         const QString runtime = folder.filePath(QStringLiteral("runtime"));
+        const QString temporary = folder.filePath(QStringLiteral("tmp"));
+        if (::chmod(QFile::encodeName(folder.path()).constData(), 0711) != 0 ||
+            !QDir().mkdir(temporary) ||
+            ::chmod(QFile::encodeName(temporary).constData(), 01777) != 0)
+            qFatal("cannot make the scratch folder %s", qPrintable(temporary));
         // Qt wants a runtime folder that only its owner may enter.
         if (!QDir().mkdir(runtime) ||
             !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
@@ -65,6 +114,7 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        qputenv("TMPDIR", QFile::encodeName(temporary));
         active() = this;
     }
     ~TestHome() { active() = nullptr; }
