@@ -61,13 +61,13 @@ inline QStringList treeOf(const QString &folder)
 // The user and group that stand for another user: nobody's.
 constexpr uid_t nobody = 65534;
 
-// Gives the file to nobody, as another user's. Refused without CAP_CHOWN,
+// Gives the file (or the link itself) to nobody, as another user's. Refused without CAP_CHOWN,
 // and to root of a user namespace in which nobody has no id.
 inline QString giveToNobody(const QString &path)
 {
     if (::geteuid() == nobody)
         return QStringLiteral("the test runs as nobody, so nobody's file is its own");
-    if (::chown(QFile::encodeName(path).constData(), nobody, nobody) == 0)
+    if (::lchown(QFile::encodeName(path).constData(), nobody, nobody) == 0)
         return QString();
     return QStringLiteral("this machine does not let the test give a file to another user (%1)")
         .arg(QString::fromLocal8Bit(std::strerror(errno)));

@@ -215,7 +215,8 @@ private slots:
     void cleanup();
     void keepsAnotherUsersFileAsItWas_data();
     void keepsAnotherUsersFileAsItWas();
-    void refusesAnotherUsersFileInAStickyFolder();
+    void refusesWhatTheKernelProtectsInAStickyFolder_data();
+    void refusesWhatTheKernelProtectsInAStickyFolder();
     void writesTheOpenedFileWhenTheNameChanges_data();
     void writesTheOpenedFileWhenTheNameChanges();
     void keepsWhatChangesWhileTheReportIsWritten_data();
@@ -238,7 +239,6 @@ private slots:
     void writesInPlaceWithNoInodeLeft();
     void keepsAFileMadeMeanwhileAtTheLinksEnd();
     void keepsWhatTheNameSwapBroughtOut();
-    void refusesAnotherUsersLinkInAStickyFolder();
 
 private:
     QString scratchPath(const QString &name) const { return scratch->filePath(name); }
@@ -308,30 +308,49 @@ void TestReportFile::keepsAnotherUsersFileAsItWas()
     QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("report.txt")));
 }
 
-// The kernel's protected_regular check, which only an open that may create
-// the file makes: root may not open another user's file in a sticky,
-// world-writable folder of root's, as a plain open may not.
-void TestReportFile::refusesAnotherUsersFileInAStickyFolder()
+void TestReportFile::refusesWhatTheKernelProtectsInAStickyFolder_data()
 {
-    QFile protectedRegular(QStringLiteral("/proc/sys/fs/protected_regular"));
-    if (!protectedRegular.open(QIODevice::ReadOnly) ||
-        protectedRegular.readAll().trimmed().toInt() < 1)
-        QSKIP("the kernel does not protect regular files in sticky folders here");
+    QTest::addColumn<QString>("protection");
+    QTest::addColumn<bool>("link"); // otherwise a regular file
+
+    QTest::newRow("another user's file") << QStringLiteral("protected_regular") << false;
+    QTest::newRow("another user's link to no file yet")
+        << QStringLiteral("protected_symlinks") << true;
+}
+
+// The kernel's protections in a sticky, world-writable folder of root's:
+// root may not open another user's file there (protected_regular, which
+// only an open that may create the file checks), nor follow another user's
+// link (protected_symlinks), as a plain open may not. The file stays as it
+// was; no file is made at the link's end.
+void TestReportFile::refusesWhatTheKernelProtectsInAStickyFolder()
+{
+    QFETCH(QString, protection);
+    QFETCH(bool, link);
+
+    QFile switchedOn(QStringLiteral("/proc/sys/fs/") + protection);
+    if (!switchedOn.open(QIODevice::ReadOnly) || switchedOn.readAll().trimmed().toInt() < 1)
+        QSKIP(qPrintable(QStringLiteral("the kernel's %1 is off here").arg(protection)));
     const QString folder = scratchPath(QStringLiteral("shared"));
     QVERIFY(QDir().mkdir(folder));
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
     const QString path = folder + QStringLiteral("/report.txt");
     const QByteArray name = QFile::encodeName(path);
-    QVERIFY(writeFile(path, "old report\n"));
+    if (link)
+        QVERIFY(QFile::link(QStringLiteral("made.txt"), path));
+    else
+        QVERIFY(writeFile(path, "old report\n"));
     if (const QString refusal = giveToNobody(path); !refusal.isEmpty())
         QSKIP(qPrintable(refusal));
-    QCOMPARE(::chmod(name.constData(), 0666), 0);
+    if (!link)
+        QCOMPARE(::chmod(name.constData(), 0666), 0);
     const struct stat before = statusOf(path);
 
     QString reason;
     QVERIFY(!zeqa::writeReportFile(path, report(), reason));
     QCOMPARE(reason, reasonFor(EACCES));
-    QCOMPARE(readFile(path), QByteArray("old report\n"));
+    if (!link)
+        QCOMPARE(readFile(path), QByteArray("old report\n"));
     const struct stat after = statusOf(path);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
@@ -969,32 +988,6 @@ void TestReportFile::keepsWhatTheNameSwapBroughtOut()
     QVERIFY2(left[0].startsWith(QLatin1String(".zeqa-")), qPrintable(left[0]));
     QCOMPARE(QFile::symLinkTarget(scratchPath(left[0])),
              scratchPath(QStringLiteral("elsewhere.txt")));
-}
-
-// The kernel's protected_symlinks check: root may not follow another
-// user's link in a sticky, world-writable folder of root's, as a plain open
-// may not; the file at the link's end is not made either.
-void TestReportFile::refusesAnotherUsersLinkInAStickyFolder()
-{
-    QFile protectedSymlinks(QStringLiteral("/proc/sys/fs/protected_symlinks"));
-    if (!protectedSymlinks.open(QIODevice::ReadOnly) ||
-        protectedSymlinks.readAll().trimmed().toInt() < 1)
-        QSKIP("the kernel does not protect links in sticky folders here");
-    const QString folder = scratchPath(QStringLiteral("shared"));
-    QVERIFY(QDir().mkdir(folder));
-    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
-    const QString link = folder + QStringLiteral("/report.txt");
-    QVERIFY(QFile::link(QStringLiteral("made.txt"), link));
-    if (::lchown(QFile::encodeName(link).constData(), nobody, nobody) != 0)
-        QSKIP(qPrintable(QStringLiteral("no link can be given to another user here: ") +
-                         reasonFor(errno)));
-    if (::geteuid() == nobody)
-        QSKIP("the test runs as nobody, so nobody's link is its own");
-
-    QString reason;
-    QVERIFY(!zeqa::writeReportFile(link, report(), reason));
-    QCOMPARE(reason, reasonFor(EACCES));
-    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("report.txt")));
 }
 
 ZEQA_WINDOWLESS_TEST_MAIN(TestReportFile)
