@@ -928,6 +928,9 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QCOMPARE(QFileInfo(path).ownerId(), uint(::geteuid()));
 }
 
+namespace
+{
+
 // The override cursor on top when the reader's signal interrupted the
 // window's thread; notSampled until then.
 constexpr int notSampled = -2;
@@ -939,6 +942,8 @@ void sampleCursor(int)
     const QCursor *cursor = QApplication::overrideCursor();
     cursorWhenInterrupted = cursor ? int(cursor->shape()) : -1;
 }
+
+} // namespace
 
 // The report goes into a FIFO whose pipe holds less than the report, so the
 // export cannot finish writing until the reader drains the pipe. Once the
