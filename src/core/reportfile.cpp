@@ -23,9 +23,13 @@
 //   what the name opened                       what is done
 //   -----------------------------------------  ---------------------------------
 //   nothing: the open fails                    refused with the open's reason
-//   a file this export made                    written in place; removed again
-//                                              if the export fails
-//   a FIFO, device or socket                   written in place
+//   a FIFO without a reader, a file under      waited for, as a plain open
+//     another's lease                            waits, then as below
+//   a file this export made (O_EXCL, at a      written in place; removed again
+//     dangling link's end too; not one that      if the export fails
+//     another program made there meanwhile)
+//   a FIFO, device or socket                   written in place; a reader that
+//                                                leaves fails it ("Broken pipe")
 //   a regular file with a second hard link     written in place
 //   a mount point                              written in place
 //   a standard stream of the program, such as  written in place
@@ -39,8 +43,8 @@
 //     (EACCES, EPERM, EROFS, EOPNOTSUPP, EBUSY,
 //     ENOSPC, EDQUOT)
 //     a property of the old file cannot be     written in place
-//     given to the temporary file, whatever
-//     the reason
+//     read or given to the temporary file,
+//     whatever the reason
 //     the temporary file, once written, lacks  written in place
 //     a property of the old file: owner,
 //     group, mode, inode flags, ACL, extended
@@ -54,9 +58,12 @@
 //     rename                                   file keeps the name
 //   any other error (EIO, EFBIG, ...)          refused; the old file kept
 //
-// Writing in place keeps a regular file's old content where the report
-// cannot go in whole because of a size limit or, where the file system can
-// reserve room, a full disk.
+// Writing is write() from the file's start, as a plain write is, so that a
+// file that cannot seek (/proc/self/comm) takes it; a file that cannot be
+// synced (fsync's EINVAL or EROFS, a /proc/sys file) is no failure. Writing
+// in place keeps a regular file's old content where the report cannot go in
+// whole because of a size limit or, where the file system can reserve room,
+// a full disk.
 
 namespace zeqa
 {
@@ -584,9 +591,10 @@ Outcome replace(const Descriptor &file, const struct stat &status, const QByteAr
     Entry entry;
     if (!findEntry(file.get(), status, entry) || forbidsRemoval(entry))
         return Outcome::writeInPlace();
+    // Properties that cannot be read cannot be carried either.
     Properties old;
-    if (const int error = readProperties(file.get(), old))
-        return Outcome::ofError(error);
+    if (readProperties(file.get(), old) != 0)
+        return Outcome::writeInPlace();
     TemporaryFile temporary(entry.directory.get());
     if (const int error = temporary.create())
         return Outcome::ofError(error);
@@ -602,9 +610,7 @@ Outcome replace(const Descriptor &file, const struct stat &status, const QByteAr
     // bits for a writer without CAP_FSETID, a file capability), which a
     // plain write takes from the old file too.
     Properties made;
-    if (const int error = readProperties(temporary.file.get(), made))
-        return Outcome::ofError(error);
-    if (!(made == old))
+    if (readProperties(temporary.file.get(), made) != 0 || !(made == old))
         return Outcome::writeInPlace();
     if (const int error = sync(temporary.file.get()))
         return Outcome::ofError(error);
@@ -634,12 +640,15 @@ int writeMadeFile(Descriptor &file, const struct stat &status, const QByteArray 
     return error;
 }
 
+// The rows of the table above that leave nothing to decide once the file
+// is open.
 bool mayBeReplaced(const Descriptor &file, const struct stat &status)
 {
     return S_ISREG(status.st_mode) && status.st_nlink == 1 && !isMountPoint(file.get()) &&
            !isStandardStream(status);
 }
 
+// The table above, row by row.
 int putReport(const QByteArray &name, const QByteArray &report)
 {
     Opened opened;
