@@ -766,31 +766,30 @@ void TestReportFile::endsAsAPlainWriteEnds_data()
     QTest::addColumn<bool>("foreignGroup");    // a group the writer is not in
     QTest::addColumn<bool>("capability");      // cap_net_raw=ep
     QTest::addColumn<bool>("writerMaySetIds"); // CAP_FSETID
-    QTest::addColumn<bool>("replaced");
 
     QTest::newRow("own set-user-id file, writer without CAP_FSETID")
-        << 04755 << false << false << false << false;
+        << 04755 << false << false << false;
     QTest::newRow("set-group-id with group execute, writer without CAP_FSETID")
-        << 02755 << false << false << false << false;
+        << 02755 << false << false << false;
     QTest::newRow("set-group-id in a group the writer is not in, without CAP_FSETID")
-        << 02644 << true << false << false << false;
-    QTest::newRow("a file capability") << 0755 << false << true << true << false;
+        << 02644 << true << false << false;
+    QTest::newRow("a file capability") << 0755 << false << true << true;
     QTest::newRow("own set-user-id file, writer with CAP_FSETID")
-        << 04755 << false << false << true << true;
+        << 04755 << false << false << true;
 }
 
 // What the write itself takes away (the set-id bits of a writer without
 // CAP_FSETID, a file capability from anyone) the export takes too, by
 // writing the file in place and leaving it to the kernel: the file ends as
 // a twin of it ends under a plain open and write by the same thread. Where
-// the write keeps everything, the file is replaced.
+// that write keeps everything, the file is replaced. (CAP_FSETID of root
+// in a user namespace keeps nothing: the kernel looks for it outside.)
 void TestReportFile::endsAsAPlainWriteEnds()
 {
     QFETCH(int, mode);
     QFETCH(bool, foreignGroup);
     QFETCH(bool, capability);
     QFETCH(bool, writerMaySetIds);
-    QFETCH(bool, replaced);
 
     const QString path = scratchPath(QStringLiteral("report.txt"));
     const QString twin = scratchPath(QStringLiteral("twin.txt"));
@@ -808,6 +807,8 @@ void TestReportFile::endsAsAPlainWriteEnds()
                              reasonFor(errno)));
     }
     const ino_t old = statusOf(path).st_ino;
+    const struct stat twinBefore = statusOf(twin);
+    const QByteArray capabilityBefore = attribute(twin, "security.capability");
 
     QString refusal;
     Outcome outcome;
@@ -838,7 +839,9 @@ void TestReportFile::endsAsAPlainWriteEnds()
     QCOMPARE(after.st_mode, plain.st_mode);
     QCOMPARE(after.st_gid, plain.st_gid);
     QCOMPARE(attribute(path, "security.capability"), attribute(twin, "security.capability"));
-    QCOMPARE(after.st_ino != old, replaced);
+    const bool plainWriteKeepsAll = plain.st_mode == twinBefore.st_mode &&
+                                    attribute(twin, "security.capability") == capabilityBefore;
+    QCOMPARE(after.st_ino != old, plainWriteKeepsAll);
 }
 
 // Names may be added to an append-only folder (chattr +a), never renamed
