@@ -740,8 +740,7 @@ void TestExport::fullDiskWritesWhatFitsTheOldFile()
     QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));
     QVERIFY(!writeFile(folder + QStringLiteral("/probe"), "x"));
     QVERIFY(QFile::remove(folder + QStringLiteral("/probe")));
-    struct stat before;
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+    const ino_t old = statusOf(path).st_ino;
     openPage(window, page);
     const QStringList inputs =
         page == zeqa::PageKind::Lin3x3 ? lin3x3AtStart() : QStringList{"", "", ""};
@@ -753,9 +752,7 @@ void TestExport::fullDiskWritesWhatFitsTheOldFile()
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2], fits ? successBox() : failureBox(html, path, ENOSPC));
     QCOMPARE(readFile(path), fits ? report : QByteArray("previous report\n"));
-    struct stat after;
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
-    QCOMPARE(after.st_ino, before.st_ino); // a plain write goes into the old file too
+    QCOMPARE(statusOf(path).st_ino, old); // a plain write goes into the old file too
     QCOMPARE(entriesOf(folder),
              (QStringList{QStringLiteral("filler"), QStringLiteral("previous")}));
 }

@@ -31,15 +31,6 @@
 namespace
 {
 
-struct stat statusOf(const QString &path)
-{
-    struct stat status {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        status.st_ino = 0;
-    return status;
-}
-
 QString reasonFor(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));

@@ -112,9 +112,9 @@ public:
     static Outcome writeInPlace() { return Outcome(WriteInPlace, 0); }
     // What the directory, the file system or the kernel refuses to a
     // temporary file, or has no room for, still lets the opened file be
-    // written: no new file there, no owner or attribute of another's, no
-    // rename over a mount point or in a sticky directory, no block or inode
-    // left. Anything else fails the export.
+    // written: no new file there, no rename over a mount point or in a
+    // sticky directory, no block or inode left. Anything else fails the
+    // export.
     static Outcome ofError(int error)
     {
         switch (error) {
