@@ -59,7 +59,9 @@ void TestAboutWidget::form()
 
     auto *picture = child<QLabel>(window.get(), "label_zeqa_icon");
     QCOMPARE(picture->geometry(), QRect(10, 10, 51, 51));
-    QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(48, 48));
+    // 48 x 48 as laid out, in the screen's pixels however dense it is.
+    const QPixmap shown = picture->pixmap(Qt::ReturnByValue);
+    QCOMPARE((QSizeF(shown.size()) / shown.devicePixelRatio()).toSize(), QSize(48, 48));
     QVERIFY(picture->text().isEmpty());
 
     auto *heading = child<QLabel>(window.get(), "label_zeqa");

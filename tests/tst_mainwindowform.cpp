@@ -1006,11 +1006,13 @@ void TestMainWindowForm::startPage()
     for (const char *name : {"tbtnLinear", "tbtnQuadratic"})
         QCOMPARE(find<QToolButton>(name)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 
-    // The empty text of the text step must leave the logo shown.
+    // The empty text of the text step must leave the logo shown, the file
+    // itself on a screen of 96 dpi, drawn for the screen on any other.
     auto *logo = find<QLabel>("label_icon");
     const QPixmap logoPicture = logo->pixmap(Qt::ReturnByValue);
     QVERIFY(!logoPicture.isNull());
-    QCOMPARE(logoPicture.toImage(), QPixmap(QStringLiteral(":/images/images/zeqa.png")).toImage());
+    QCOMPARE(logoPicture.toImage(),
+             QIcon(QStringLiteral(":/images/images/zeqa.png")).pixmap(QSize(128, 128)).toImage());
     QCOMPARE(logo->alignment(), Qt::Alignment(Qt::AlignCenter));
 }
 
