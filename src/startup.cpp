@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "menuiconstyle.h"
 #include "settings.h"
 #include "translationlist.h"
 
@@ -16,7 +17,7 @@
 void applyStyle(const QString &name)
 {
     if (QStyle *style = QStyleFactory::create(name))
-        QApplication::setStyle(style);
+        QApplication::setStyle(new MenuIconStyle(style));
 }
 
 void prepareProcess()
