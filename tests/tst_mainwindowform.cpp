@@ -1,5 +1,6 @@
 #include "enlargement.h"
 #include "mainwindow.h"
+#include "pictures.h"
 #include "startup.h"
 #include "windowfixture.h"
 
@@ -1011,8 +1012,7 @@ void TestMainWindowForm::startPage()
     auto *logo = find<QLabel>("label_icon");
     const QPixmap logoPicture = logo->pixmap(Qt::ReturnByValue);
     QVERIFY(!logoPicture.isNull());
-    QCOMPARE(logoPicture.toImage(),
-             QIcon(QStringLiteral(":/images/images/zeqa.png")).pixmap(QSize(128, 128)).toImage());
+    verifyPictureForTheScreen(logo, QStringLiteral(":/images/images/zeqa.png"));
     QCOMPARE(logo->alignment(), Qt::Alignment(Qt::AlignCenter));
 }
 
