@@ -1,13 +1,8 @@
 #!/bin/sh
-# Redraws the PNG icons in this folder from draw_icons.cpp.
-# Run from anywhere: sh images/draw-icons.sh  (needs the packages of tools/install-deps)
+# Redraws the PNG icons in this folder with draw_icons.cpp, built with the
+# project (the draw_icons target).
+# Run from anywhere: sh images/draw-icons.sh
 set -eu
-
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# shellcheck disable=SC2046
-g++ -std=c++17 -O1 -fPIC -o "$work/draw_icons" "$here/draw_icons.cpp" \
-    $(pkg-config --cflags --libs Qt5Gui)
-QT_QPA_PLATFORM=offscreen "$work/draw_icons" "$here"
+cd "$(dirname "$0")/.."
+tools/build draw_icons
+QT_QPA_PLATFORM=offscreen build/draw_icons images

@@ -1,4 +1,5 @@
 #include "aboutwidget.h"
+#include "pictures.h"
 #include "windowfixture.h"
 #include "windowtexts.h"
 
@@ -21,6 +22,7 @@ class TestAboutWidget : public QObject
 private slots:
     void initTestCase();
     void form();
+    void pictureDrawnForTheScreen();
     void nothingCutOff_data();
     void nothingCutOff();
     void pages_data();
@@ -85,6 +87,15 @@ void TestAboutWidget::form()
     QCOMPARE(close->iconSize(), QSize(24, 24));
 
     QCOMPARE(window->metaObject()->methodCount(), window->metaObject()->methodOffset());
+}
+
+// The picture is the program's icon as drawn for the screen, not the form's 1x
+// file enlarged; tests/CMakeLists.txt runs this at several densities.
+void TestAboutWidget::pictureDrawnForTheScreen()
+{
+    const AboutWidget window;
+    verifyPictureForTheScreen(child<QLabel>(&window, "label_zeqa_icon"),
+                              QStringLiteral(":/images/images/zeqa-48x48.png"));
 }
 
 void TestAboutWidget::nothingCutOff_data()

@@ -1,4 +1,5 @@
 #include "helpwidget.h"
+#include "pictures.h"
 #include "startup.h"
 #include "windowfixture.h"
 #include "windowtexts.h"
@@ -25,6 +26,7 @@ class TestHelpWidget : public QObject
 private slots:
     void initTestCase();
     void form();
+    void pictureDrawnForTheScreen();
     void nothingCutOff_data();
     void nothingCutOff();
     void pages_data();
@@ -97,6 +99,15 @@ void TestHelpWidget::form()
     QCOMPARE(linearTabs->currentWidget(), child<QWidget>(window.get(), "lin2x2Tab"));
 
     QCOMPARE(window->metaObject()->methodCount(), window->metaObject()->methodOffset());
+}
+
+// The picture is the handbook's icon as drawn for the screen, not the form's 1x
+// file enlarged; tests/CMakeLists.txt runs this at several densities.
+void TestHelpWidget::pictureDrawnForTheScreen()
+{
+    const HelpWidget window;
+    verifyPictureForTheScreen(child<QLabel>(&window, "label_zeqa_icon"),
+                              QStringLiteral(":/images/images/contents.png"));
 }
 
 void TestHelpWidget::nothingCutOff_data()

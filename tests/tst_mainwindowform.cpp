@@ -1,5 +1,5 @@
-#include "enlargement.h"
 #include "mainwindow.h"
+#include "pictures.h"
 #include "startup.h"
 #include "windowfixture.h"
 
@@ -320,26 +320,21 @@ bool isQtHelper(const QObject *object, const QMainWindow *window)
 // line edits among them with the output font, the matrix cells without it.
 enum class Field { Input, Output, MatrixCell, Expansion };
 
-// The part of `widget`'s grab that changes when `removePicture` takes its
-// picture away, widened to whole blocks of `factor` by `factor` device pixels.
-QImage pictureInGrab(QWidget *widget, const std::function<void()> &removePicture, int factor)
+// Empty when `widget` looks as it does once `showExpected` has put the
+// picture it should show in the place of its own, which the widget then
+// draws where and as it drew its own; otherwise how it differs. Once
+// `removePicture` has taken the picture away the widget must look
+// otherwise, or it does not show that picture at all.
+QString grabDifference(QWidget *widget, const std::function<void()> &showExpected,
+                       const std::function<void()> &removePicture)
 {
-    const QImage with = widget->grab().toImage();
+    const QImage shown = widget->grab().toImage();
+    showExpected();
+    const QImage expected = widget->grab().toImage();
     removePicture();
-    const QImage without = widget->grab().toImage();
-    QRect changed;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            if (with.pixel(x, y) != without.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-        }
-    }
-    if (changed.isEmpty())
-        return QImage();
-    const QPoint topLeft(changed.left() / factor * factor, changed.top() / factor * factor);
-    const QPoint bottomRight((changed.right() / factor + 1) * factor - 1,
-                             (changed.bottom() / factor + 1) * factor - 1);
-    return with.copy(QRect(topLeft, bottomRight));
+    if (widget->grab().toImage() == expected)
+        return QStringLiteral("the picture is not drawn");
+    return imageDifference(shown, expected);
 }
 
 } // namespace
@@ -1011,8 +1006,7 @@ void TestMainWindowForm::startPage()
     auto *logo = find<QLabel>("label_icon");
     const QPixmap logoPicture = logo->pixmap(Qt::ReturnByValue);
     QVERIFY(!logoPicture.isNull());
-    QCOMPARE(logoPicture.toImage(),
-             QIcon(QStringLiteral(":/images/images/zeqa.png")).pixmap(QSize(128, 128)).toImage());
+    verifyPictureForTheScreen(logo, QStringLiteral(":/images/images/zeqa.png"));
     QCOMPARE(logo->alignment(), Qt::Alignment(Qt::AlignCenter));
 }
 
@@ -1084,23 +1078,24 @@ void TestMainWindowForm::icons()
     QCOMPARE(icon.pixmap(32, 32).toImage(), expected.pixmap(32, 32).toImage());
 }
 
-// On a screen of a whole factor above 1 the logo and the tool-bar icons are
-// drawn from the variants made for it, not from the 1x file with every pixel
-// repeated. Run at such a density by run-at-dpi.sh (tests/CMakeLists.txt).
+// The logo and the tool-bar icons are drawn as the screen should show them
+// (pictureForTheScreen): on a screen of a whole factor above 1 from the
+// variant made for it, not from the 1x file enlarged, pixel by pixel or
+// smoothly. Run at such densities and between them by run-at-dpi.sh
+// (tests/CMakeLists.txt).
 void TestMainWindowForm::picturesDrawnForTheScreen()
 {
     MainWindow shown;
     QVERIFY(showOnScreen(&shown));
-    const qreal ratio = shown.devicePixelRatioF();
-    const int factor = qRound(ratio);
-    if (factor < 2 || ratio != factor)
-        QSKIP("needs a screen of a whole factor of 2 or more, such as one of 192 dpi");
 
     auto *logo = child<QLabel>(&shown, "label_icon");
-    const QImage logoPart = pictureInGrab(
-        logo, [logo] { logo->clear(); }, factor);
-    QVERIFY(!logoPart.isNull());
-    QVERIFY(!isEnlargedPixelByPixel(logoPart, factor));
+    const QString logoDifference = grabDifference(
+        logo,
+        [logo] {
+            logo->setPixmap(pictureForTheScreen(QStringLiteral(":/images/images/zeqa.png")));
+        },
+        [logo] { logo->clear(); });
+    QVERIFY2(logoDifference.isEmpty(), qPrintable(logoDifference));
 
     // On a page, where the tool bar's commands are enabled. A blank picture of
     // the icon's size leaves the button's text where it was.
@@ -1111,10 +1106,14 @@ void TestMainWindowForm::picturesDrawnForTheScreen()
     QVERIFY(solve->isEnabled());
     QPixmap blank(solve->iconSize());
     blank.fill(Qt::transparent);
-    const QImage iconPart = pictureInGrab(
-        solve, [&] { solve->setIcon(QIcon(blank)); }, factor);
-    QVERIFY(!iconPart.isNull());
-    QVERIFY(!isEnlargedPixelByPixel(iconPart, factor));
+    const QString iconDifference = grabDifference(
+        solve,
+        [solve] {
+            solve->setIcon(
+                QIcon(pictureForTheScreen(QStringLiteral(":/images/images/button_ok.png"))));
+        },
+        [&] { solve->setIcon(QIcon(blank)); });
+    QVERIFY2(iconDifference.isEmpty(), qPrintable(iconDifference));
 }
 
 void TestMainWindowForm::tabOrder3x3()

@@ -1,11 +1,13 @@
-#include "enlargement.h"
+#include "scratchfiles.h"
 #include "testmain.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QResource>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -16,20 +18,71 @@ class TestResources : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void icons_data();
     void icons();
+    void drawerDrawsTheCommittedFiles();
     void translationList();
     void translations_data();
     void translations();
     void entriesAreStoredAsTheyAre_data();
     void entriesAreStoredAsTheyAre();
+
+private:
+    QStringList committed; // the PNG files of images/
+    QStringList drawn;     // what the icon drawer writes into an empty folder
+    QStringList redrawn;   // the committed files that it rewrites
 };
+
+namespace
+{
+
+// Runs the icon drawer into `folder`, as draw-icons.sh runs it into images/:
+// empty once it has drawn, otherwise why it failed.
+QString drawIconsInto(const QString &folder)
+{
+    QProcess drawer;
+    drawer.setProcessChannelMode(QProcess::MergedChannels);
+    drawer.start(QStringLiteral(ZEQA_DRAW_ICONS), {folder});
+    if (!drawer.waitForFinished(60000))
+        return drawer.errorString();
+    if (drawer.exitStatus() != QProcess::NormalExit || drawer.exitCode() != 0)
+        return QStringLiteral("the drawer failed: ") + QString::fromLocal8Bit(drawer.readAll());
+    return QString();
+}
+
+} // namespace
+
+// Into an empty folder the drawer writes every picture it draws; over copies
+// of the committed files it rewrites those that do not hold the pixels it
+// draws, by its own measure, which lets pass the few colour levels that one
+// make of processor rounds otherwise than another.
+void TestResources::initTestCase()
+{
+    const QDir images(QStringLiteral(ZEQA_SOURCE_DIR "/images"));
+    committed = images.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    QTemporaryDir empty;
+    QTemporaryDir copies;
+    QVERIFY(empty.isValid());
+    QVERIFY(copies.isValid());
+    for (const QString &name : qAsConst(committed))
+        QVERIFY(QFile::copy(images.filePath(name), copies.filePath(name)));
+    for (const QString &folder : {empty.path(), copies.path()}) {
+        const QString failure = drawIconsInto(folder);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    drawn = entriesOf(empty.path());
+    drawn.sort();
+    for (const QString &name : qAsConst(committed)) {
+        if (readFile(copies.filePath(name)) != readFile(images.filePath(name)))
+            redrawn << name;
+    }
+}
 
 void TestResources::icons_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
-    QTest::addColumn<int>("factor");
 
     // The 1x file and its variants for screens of twice and three times the
     // density.
@@ -38,7 +91,7 @@ void TestResources::icons_data()
             const QString path = QLatin1String(name) +
                                  (factor == 1 ? QString() : QStringLiteral("@%1x").arg(factor)) +
                                  QStringLiteral(".png");
-            QTest::newRow(qPrintable(path)) << path << size * factor << factor;
+            QTest::newRow(qPrintable(path)) << path << size * factor;
         }
     };
     add("zeqa", 128);
@@ -54,7 +107,6 @@ void TestResources::icons()
 {
     QFETCH(QString, path);
     QFETCH(int, size);
-    QFETCH(int, factor);
 
     const QImage image(QStringLiteral(":/images/images/") + path);
     QVERIFY(!image.isNull());
@@ -63,9 +115,15 @@ void TestResources::icons()
     QCOMPARE(image.depth(), 32);
     // A corner is background, so it must be transparent.
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    // A variant is drawn at its own size, not enlarged from the 1x file.
-    if (factor > 1)
-        QVERIFY(!isEnlargedPixelByPixel(image, factor));
+    // Its committed file holds what the drawer draws at its size, so that a
+    // variant is not the 1x file enlarged, pixel by pixel or smoothly.
+    QVERIFY2(!redrawn.contains(path), "the drawer draws other pixels for it");
+}
+
+// The drawer draws each committed file and no other.
+void TestResources::drawerDrawsTheCommittedFiles()
+{
+    QCOMPARE(drawn, committed);
 }
 
 void TestResources::translationList()
