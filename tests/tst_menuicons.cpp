@@ -55,12 +55,13 @@ QImage grabOf(QMenu *menu)
     return menu->grab().toImage();
 }
 
-// Where two grabs differ, in device pixels.
-QRect difference(const QImage &one, const QImage &other)
+// Where two grabs differ within `area`, in device pixels.
+QRect difference(const QImage &one, const QImage &other, const QRect &area)
 {
     QRect where;
-    for (int y = 0; y < one.height(); ++y)
-        for (int x = 0; x < one.width(); ++x)
+    const QRect inside = area & one.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
             if (one.pixel(x, y) != other.pixel(x, y))
                 where |= QRect(x, y, 1, 1);
     return where;
@@ -87,7 +88,11 @@ QString misplacement(QMenu *menu, QAction *action)
     action->setIcon(icon);
     const QImage drawn = grabOf(menu);
 
-    const QRect place = difference(marked, without);
+    // The item's own part of the grab.
+    const qreal ratio = marked.devicePixelRatio();
+    const QRectF item = menu->actionGeometry(action);
+    const QRect itemPart = QRectF(item.topLeft() * ratio, item.size() * ratio).toAlignedRect();
+    const QRect place = difference(marked, without, itemPart);
     if (place.isEmpty())
         return QStringLiteral("the style draws no picture for it");
     const QRgb chosen = marked.pixel(place.center());
@@ -99,13 +104,13 @@ QString misplacement(QMenu *menu, QAction *action)
     QImage expected = without;
     {
         QPainter painter(&expected);
-        painter.drawPixmap(QPointF(place.topLeft()) / expected.devicePixelRatio(),
+        painter.drawPixmap(QPointF(place.topLeft()) / ratio,
                            icon.pixmap(size, picture->mode, picture->state));
     }
     if (drawn == expected)
         return QString();
     return QStringLiteral("its picture covers %1, where the style puts one %2")
-        .arg(describe(difference(drawn, without)), describe(place));
+        .arg(describe(difference(drawn, without, drawn.rect())), describe(place));
 }
 
 } // namespace
@@ -145,8 +150,9 @@ void TestMenuIcons::iconsWhereTheStylePutsThem()
             openPage(&window, zeqa::PageKind::Quadratic);
         for (const char *name : {"menuFile", "menuEquation", "menuSettings", "menuHelp"}) {
             auto *menu = child<QMenu>(&window, QLatin1String(name));
+            // Grabbed as it is laid out once opened; the grab itself needs no
+            // window on screen.
             menu->popup(window.mapToGlobal(QPoint(0, 0)));
-            QVERIFY(QTest::qWaitForWindowExposed(menu));
             for (QAction *action : menu->actions()) {
                 if (action->icon().isNull())
                     continue;
