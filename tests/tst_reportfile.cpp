@@ -23,6 +23,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -189,10 +190,60 @@ QByteArray fileCapability(int capability)
 // What takes the name while the export runs.
 enum class Newcomer { Fifo, File, Link };
 
+// Adds `bytes` at the end of the open file: reserved where the file system
+// can, written where it cannot. False once there is no room.
+bool grow(int fd, qint64 bytes)
+{
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    if (::fallocate(fd, 0, end, bytes) == 0)
+        return true;
+    if (errno != EOPNOTSUPP)
+        return false;
+    const QByteArray filling(1 << 16, 'f');
+    for (qint64 done = 0; done < bytes;) {
+        const ssize_t written =
+            ::write(fd, filling.constData(), size_t(qMin<qint64>(bytes - done, filling.size())));
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Fills the file system with `filler` until no more than `free` bytes are
+// left for the test (statvfs's f_bavail), or, where `free` is 0, until not
+// one block more goes in, root's reserve too.
+bool fillUp(const QString &filler, qint64 free)
+{
+    const int fd =
+        ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    for (qint64 step = qint64(1) << 30; step >= 4096;) {
+        struct statvfs volume;
+        if (::fstatvfs(fd, &volume) != 0)
+            break;
+        const qint64 left = qint64(volume.f_bavail) * qint64(volume.f_frsize);
+        if (free > 0 && left <= free)
+            break;
+        if (!grow(fd, free > 0 ? qMin(step, left - free) : step))
+            step /= 2;
+    }
+    struct statvfs volume;
+    const bool filled = ::fsync(fd) == 0 && ::fstatvfs(fd, &volume) == 0 &&
+                        qint64(volume.f_bavail) * qint64(volume.f_frsize) <= free;
+    ::close(fd);
+    return filled;
+}
+
+// What a full disk leaves in the file.
+enum class Left { Report, OldContent, Nothing };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Filter)
 Q_DECLARE_METATYPE(Newcomer)
+Q_DECLARE_METATYPE(Left)
 
 // Cases of writeReportFile where the window would add nothing: files and
 // names set up below the window's reach, races and missing features made
@@ -218,6 +269,8 @@ private slots:
     void sizeLimitKeepsTheOldFile_data();
     void sizeLimitKeepsTheOldFile();
     void fullDiskKeepsAFileWithTwoNames();
+    void endsAsAPlainWriteOnAFullDisk_data();
+    void endsAsAPlainWriteOnAFullDisk();
     void waitsForALeaseToBeLetGo();
     void writesAFileThatCannotSeekOrSync_data();
     void writesAFileThatCannotSeekOrSync();
@@ -633,6 +686,105 @@ void TestReportFile::fullDiskKeepsAFileWithTwoNames()
     QCOMPARE(readFile(other), QByteArray("old report\n"));
     QCOMPARE(entriesOf(folder), (QStringList{QStringLiteral("filler"), QStringLiteral("other.txt"),
                                              QStringLiteral("report.txt")}));
+}
+
+void TestReportFile::endsAsAPlainWriteOnAFullDisk_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<int>("mebibytes");
+    QTest::addColumn<QStringList>("options"); // mkfs's
+    QTest::addColumn<int>("oldSize");
+    QTest::addColumn<int>("reportSize");
+    QTest::addColumn<qint64>("free"); // 0: not one block more goes in
+    QTest::addColumn<bool>("shared"); // a copy shares the old file's blocks (reflink)
+    QTest::addColumn<Left>("left");
+
+    // The smallest images mkfs takes, sparse.
+    const QStringList btrfs{"-q", "-f"};
+    const QStringList xfs{"-q", "-f"};
+    const QStringList ext{"-q", "-F"};
+    const int mebibyte = 1 << 20;
+    QTest::newRow("btrfs, 3.9 MB over 4 MiB with 1 MiB free, which the old blocks free up")
+        << QByteArray("btrfs") << 110 << btrfs << 4 * mebibyte << 3900000 << qint64(mebibyte)
+        << false << Left::Report;
+    QTest::newRow("btrfs, 1,600 bytes over 40,000 with no room left")
+        << QByteArray("btrfs") << 110 << btrfs << 40000 << 1600 << qint64(0) << false
+        << Left::Report;
+    QTest::newRow("btrfs, 4 MiB over 4 MiB that a copy shares, 1 MiB free: no room for either")
+        << QByteArray("btrfs") << 110 << btrfs << 4 * mebibyte << 4 * mebibyte << qint64(mebibyte)
+        << true << Left::Nothing;
+    QTest::newRow("XFS, 3.9 MB over 4 MiB with 1.2 MB free, the reservation refused")
+        << QByteArray("xfs") << 300 << xfs << 4 * mebibyte << 3900000 << qint64(1200000) << false
+        << Left::Report;
+    QTest::newRow("XFS, 6 MiB over 4 MiB with 1 MiB free: no room for either")
+        << QByteArray("xfs") << 300 << xfs << 4 * mebibyte << 6 * mebibyte << qint64(mebibyte)
+        << false << Left::OldContent;
+    QTest::newRow("ext2, 60,000 bytes over 40,000 with no room left: no room for either")
+        << QByteArray("ext2") << 1 << ext << 40000 << 60000 << qint64(0) << false
+        << Left::OldContent;
+    QTest::newRow("ext2, 30,000 bytes over 40,000 with no room left")
+        << QByteArray("ext2") << 1 << ext << 40000 << 30000 << qint64(0) << false << Left::Report;
+    QTest::newRow("ext4, 60,000 bytes over 40,000 with no room left: no room for either")
+        << QByteArray("ext4") << 2 << ext << 40000 << 60000 << qint64(0) << false
+        << Left::OldContent;
+}
+
+// A disk of the test's own, full: where the room a plain write of the name
+// would find (once its truncation frees the old blocks) holds the report,
+// the export writes it whole; where it does not, the export fails, and the
+// file keeps its old content where the disk plainly has no room, or is
+// left empty: never the report's start over the old content. The file
+// systems that reserve no room for a copy on write (btrfs), refuse a
+// reservation a plain write does not need (XFS), or reserve none (ext2).
+void TestReportFile::endsAsAPlainWriteOnAFullDisk()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(int, mebibytes);
+    QFETCH(QStringList, options);
+    QFETCH(int, oldSize);
+    QFETCH(int, reportSize);
+    QFETCH(qint64, free);
+    QFETCH(bool, shared);
+    QFETCH(Left, left);
+
+    const QString folder = scratchPath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkdir(folder));
+    LoopMount disk(scratchPath(QStringLiteral("disk.img")), mebibytes, type.constData(), options,
+                   folder);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.refusal()));
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QByteArray old(oldSize, 'o');
+    QVERIFY(writeFile(path, old));
+    if (shared) {
+        const QString copy = folder + QStringLiteral("/copy.txt");
+        const int from = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const int to =
+            ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const bool cloned = from >= 0 && to >= 0 && ::ioctl(to, FICLONE, from) == 0;
+        const int error = errno;
+        ::close(from);
+        ::close(to);
+        if (!cloned)
+            QSKIP(qPrintable(QStringLiteral("no copy can share a file's blocks here: ") +
+                             reasonFor(error)));
+    }
+    QVERIFY(fillUp(folder + QStringLiteral("/filler"), free));
+    const QStringList entries = entriesOf(folder);
+    const QByteArray report(reportSize, 'r');
+
+    QString reason;
+    const bool written = zeqa::writeReportFile(path, report, reason);
+
+    QVERIFY2(written == (left == Left::Report), qPrintable(reason));
+    if (!written)
+        QCOMPARE(reason, reasonFor(ENOSPC));
+    const QByteArray now = readFile(path);
+    QCOMPARE(now.size(), left == Left::Report       ? reportSize
+                         : left == Left::OldContent ? oldSize
+                                                    : 0);
+    QVERIFY(now == (left == Left::Report ? report : left == Left::OldContent ? old : QByteArray()));
+    QCOMPARE(entriesOf(folder), entries);
 }
 
 // Another open file of the file holds a read lease, as a file server holds

@@ -12,6 +12,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
@@ -254,12 +255,61 @@ int sync(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno;
 }
 
+// Whether the disk has room for `size` bytes in the file once its own
+// blocks are freed, as a plain write's truncation frees them. Counted
+// generously (root's reserve too): a wrong yes costs the old content only
+// where a plain write would lose it as well. A file system that counts no
+// blocks (/proc) has room.
+bool mayHaveRoom(int fd, const struct stat &status, off_t size)
+{
+    struct statvfs volume;
+    if (::fstatvfs(fd, &volume) != 0 || volume.f_blocks == 0 || volume.f_frsize == 0)
+        return true;
+    const quint64 block = volume.f_frsize;
+    const quint64 needed = (quint64(size) + block - 1) / block * block;
+    return needed <= quint64(volume.f_bfree) * block + quint64(status.st_blocks) * 512;
+}
+
+// The room that the report needs beyond the file's own blocks, reserved
+// before the file is touched (fallocate, Linux): past its end, or from its
+// start where it has holes. Only that much, as overwriting its own blocks
+// needs none where nothing copies on write, and XFS reserves for the whole
+// range as if none of it were there. Where the file system reserves
+// nothing, the file is written only if the disk has room for the report at
+// all.
+int reserveRoom(int fd, off_t size)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return errno;
+    // The first hole; the file's end where it has none.
+    const off_t hole = ::lseek(fd, 0, SEEK_HOLE);
+    if (hole >= 0 && ::lseek(fd, 0, SEEK_SET) != 0)
+        return errno;
+    const off_t from = hole >= qMin(size, status.st_size) ? status.st_size : 0;
+    if (size <= from || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, from, size - from) == 0)
+        return 0;
+    if (errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    return mayHaveRoom(fd, status, size) ? 0 : ENOSPC;
+}
+
+// As a plain write writes the file: emptied, then written from the start.
+int writeAsAPlainWrite(int fd, const QByteArray &report)
+{
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return errno;
+    return writeAll(fd, report);
+}
+
 // A regular file keeps its old content until the report can be written
-// whole: a size limit the report passes, and room that cannot be reserved
-// (fallocate, Linux; a file system that reserves none is written all the
-// same), fail before it is touched. Written from the start and only then
-// cut to the report's length. A FIFO, device or socket has nothing to
-// keep, truncate or sync.
+// whole: a size limit the report passes, and a disk without room for it,
+// fail before it is touched. Written from the start and only then cut to
+// the report's length. Where the room is not there after all (copy on
+// write: btrfs, blocks shared with a copy; a file system that reserves
+// none), the file is written as a plain write writes it; a write that fails
+// once the file is touched leaves it empty, never part new and part old. A
+// FIFO, device or socket has nothing to keep, truncate or sync.
 int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     if (!S_ISREG(status.st_mode)) {
@@ -267,20 +317,28 @@ int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &
             return error;
         return file.close();
     }
+    const int fd = file.get();
     const off_t size = off_t(report.size());
     rlimit limit;
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
         return errno;
     if (limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
         return EFBIG;
-    if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
-        return errno;
-    if (const int error = writeAll(file.get(), report))
+    if (const int error = reserveRoom(fd, size))
         return error;
-    if (::ftruncate(file.get(), size) != 0)
+    int error = writeAll(fd, report);
+    if (error == ENOSPC || error == EDQUOT)
+        error = writeAsAPlainWrite(fd, report);
+    if (error != 0) {
+        // Written into, the file holds the report's start over the old
+        // content.
+        if (::lseek(fd, 0, SEEK_CUR) != 0)
+            ::ftruncate(fd, 0);
+        return error;
+    }
+    if (::ftruncate(fd, size) != 0)
         return errno;
-    if (const int error = sync(file.get()))
+    if (const int error = sync(fd))
         return error;
     return file.close();
 }
