@@ -239,6 +239,18 @@ bool fillUp(const QString &filler, qint64 free)
 // What a full disk leaves in the file.
 enum class Left { Report, OldContent, Nothing };
 
+// Kernels that tell less of a file than this one: none of them may change
+// what the export does.
+void addOlderKernels()
+{
+    QTest::addColumn<Filter>("kernel");
+    QTest::newRow("this kernel") << Filter::None;
+    QTest::newRow("no statx, as before Linux 4.11 or under an older container's filter")
+        << Filter::NoStatx;
+    QTest::newRow("statx without the mount-root attribute, as before Linux 5.8")
+        << Filter::OldStatx;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Filter)
@@ -263,6 +275,7 @@ private slots:
     void writesTheOpenedFileWhenTheNameChanges();
     void keepsWhatChangesWhileTheReportIsWritten_data();
     void keepsWhatChangesWhileTheReportIsWritten();
+    void writesABindMountedFileInPlace_data();
     void writesABindMountedFileInPlace();
     void replacesAFileAtALongPath_data();
     void replacesAFileAtALongPath();
@@ -278,6 +291,7 @@ private slots:
     void replacesWhereANewFileCanStandIn();
     void endsAsAPlainWriteEnds_data();
     void endsAsAPlainWriteEnds();
+    void writesInPlaceInAnAppendOnlyFolder_data();
     void writesInPlaceInAnAppendOnlyFolder();
     void writesTheProgramsOwnOutputInPlace();
     void writesInPlaceWithNoInodeLeft();
@@ -527,12 +541,19 @@ void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
     QCOMPARE(entriesOf(scratch->path()), kept);
 }
 
+void TestReportFile::writesABindMountedFileInPlace_data()
+{
+    addOlderKernels();
+}
+
 // A mount point is written in place at once, as a plain open writes it; the
 // file beneath stays as it was. With no unnamed temporary files, a twin
 // made and removed beside it would have moved the folder's modification
 // time from where the test set it.
 void TestReportFile::writesABindMountedFileInPlace()
 {
+    QFETCH(Filter, kernel);
+
     const QString folder = scratchPath(QStringLiteral("folder"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/report.txt");
@@ -545,7 +566,7 @@ void TestReportFile::writesABindMountedFileInPlace()
     const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, 0), 0);
 
-    const Outcome outcome = writeOnThread(path, {Filter::NoUnnamedFiles});
+    const Outcome outcome = writeOnThread(path, {Filter::NoUnnamedFiles, kernel});
     const QStringList left = entriesOf(folder);
     const struct stat folderAfter = statusOf(folder);
     mount.unmount();
@@ -987,10 +1008,17 @@ void TestReportFile::endsAsAPlainWriteEnds()
     QCOMPARE(after.st_ino != old, plainWriteKeepsAll);
 }
 
+void TestReportFile::writesInPlaceInAnAppendOnlyFolder_data()
+{
+    addOlderKernels();
+}
+
 // Names may be added to an append-only folder (chattr +a), never renamed
 // or removed: the file is written in place, and nothing is left there.
 void TestReportFile::writesInPlaceInAnAppendOnlyFolder()
 {
+    QFETCH(Filter, kernel);
+
     const QString folder = scratchPath(QStringLiteral("folder"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/report.txt");
@@ -1003,11 +1031,12 @@ void TestReportFile::writesInPlaceInAnAppendOnlyFolder()
     // Taken back whatever happens, or the scratch folder could not go.
     const auto removable = qScopeGuard([folder, flags] { setInodeFlags(folder, flags); });
 
-    QString reason;
-    const bool written = zeqa::writeReportFile(path, report(), reason);
+    const Outcome outcome = writeOnThread(path, {kernel});
     const QStringList left = entriesOf(folder);
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
 
-    QVERIFY2(written, qPrintable(reason));
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QCOMPARE(readFile(path), report());
     QCOMPARE(statusOf(path).st_ino, old);
     QCOMPARE(left, QStringList(QStringLiteral("report.txt")));

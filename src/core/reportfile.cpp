@@ -387,22 +387,27 @@ bool findEntry(int fd, const struct stat &status, Entry &entry)
     return entry.directory.isOpen() && stillNames(entry, status);
 }
 
-// statx attributes (Linux); false where the kernel or file system cannot
-// tell.
-bool hasAttribute(int fd, quint64 attribute)
+// The mount that an open file is on, from /proc/self/fdinfo (Linux 3.15);
+// -1 where it cannot be read.
+int mountOf(int fd)
 {
-    struct statx status;
-    return ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) == 0 &&
-           (status.stx_attributes_mask & attribute) != 0 &&
-           (status.stx_attributes & attribute) != 0;
+    QFile information(QStringLiteral("/proc/self/fdinfo/%1").arg(fd));
+    if (!information.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : information.readAll().split('\n'))
+        if (line.startsWith("mnt_id:"))
+            return line.mid(7).trimmed().toInt();
+    return -1;
 }
 
-// A mount point cannot be renamed over (the attribute from Linux 5.8 on;
-// where the kernel cannot tell, the rename's EBUSY still sends the file to
-// be written in place).
-bool isMountPoint(int fd)
+// A mount point cannot be renamed over: its mount is not that of the
+// directory that holds its name. A bind mount of a file from the same file
+// system shows in nothing else, on any kernel. Where the mounts cannot be
+// told, as if it were one.
+bool isMountPoint(int fd, const Entry &entry)
 {
-    return hasAttribute(fd, STATX_ATTR_MOUNT_ROOT);
+    const int own = mountOf(fd);
+    return own < 0 || own != mountOf(entry.directory.get());
 }
 
 // A log that the program's output goes to: replaced, it would go on
@@ -415,14 +420,6 @@ bool isStandardStream(const struct stat &status)
             return true;
     }
     return false;
-}
-
-// An append-only directory (chattr +a) lets a temporary file be named there
-// but never renamed or removed again; an immutable one (+i) lets none be
-// made.
-bool forbidsRemoval(const Entry &entry)
-{
-    return hasAttribute(entry.directory.get(), STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE);
 }
 
 using Attributes = QMap<QByteArray, QByteArray>;
@@ -464,6 +461,19 @@ int readFlags(int fd, int &flags)
     if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
         return 0;
     return errno == ENOTTY || errno == EOPNOTSUPP || errno == EINVAL ? 0 : errno;
+}
+
+// An append-only directory (chattr +a) lets a temporary file be named there
+// but never renamed or removed again; an immutable one (+i) lets none be
+// made. Read with FS_IOC_GETFLAGS, which any kernel has, on the directory
+// opened for reading; one whose flags cannot be read is taken for either.
+bool forbidsRemoval(const Entry &entry)
+{
+    const Descriptor directory(
+        ::openat(entry.directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int flags = 0;
+    return !directory.isOpen() || readFlags(directory.get(), flags) != 0 ||
+           (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
 }
 
 // What a new file must have of the old one to take its place.
@@ -647,7 +657,8 @@ private:
 Outcome replace(const Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     Entry entry;
-    if (!findEntry(file.get(), status, entry) || forbidsRemoval(entry))
+    if (!findEntry(file.get(), status, entry) || isMountPoint(file.get(), entry) ||
+        forbidsRemoval(entry))
         return Outcome::writeInPlace();
     // Properties that cannot be read cannot be carried either.
     Properties old;
@@ -700,10 +711,9 @@ int writeMadeFile(Descriptor &file, const struct stat &status, const QByteArray 
 
 // The rows of the table above that leave nothing to decide once the file
 // is open.
-bool mayBeReplaced(const Descriptor &file, const struct stat &status)
+bool mayBeReplaced(const struct stat &status)
 {
-    return S_ISREG(status.st_mode) && status.st_nlink == 1 && !isMountPoint(file.get()) &&
-           !isStandardStream(status);
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 && !isStandardStream(status);
 }
 
 // The table above, row by row.
@@ -717,7 +727,7 @@ int putReport(const QByteArray &name, const QByteArray &report)
         return errno;
     if (opened.made)
         return writeMadeFile(opened.file, status, report);
-    if (mayBeReplaced(opened.file, status)) {
+    if (mayBeReplaced(status)) {
         const Outcome outcome = replace(opened.file, status, report);
         if (outcome.kind() != Outcome::WriteInPlace)
             return outcome.error();
