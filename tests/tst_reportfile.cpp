@@ -22,8 +22,10 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/un.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -294,6 +296,7 @@ private slots:
     void writesInPlaceInAnAppendOnlyFolder_data();
     void writesInPlaceInAnAppendOnlyFolder();
     void writesTheProgramsOwnOutputInPlace();
+    void refusesASocketAsAPlainOpenDoes();
     void writesInPlaceWithNoInodeLeft();
     void keepsAFileMadeMeanwhileAtTheLinksEnd();
     void keepsWhatTheNameSwapBroughtOut();
@@ -1073,6 +1076,31 @@ void TestReportFile::writesTheProgramsOwnOutputInPlace()
     QVERIFY(afterwards);
     QCOMPARE(statusOf(log).st_ino, old);
     QCOMPARE(readFile(log), report() + "later output\n");
+}
+
+// A socket cannot be opened: the export fails with the open's reason, as a
+// plain open does, and the socket stays.
+void TestReportFile::refusesASocketAsAPlainOpenDoes()
+{
+    const QString path = scratchPath(QStringLiteral("socket"));
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(listening >= 0);
+    const auto closeSocket = qScopeGuard([listening] { ::close(listening); });
+    QCOMPARE(::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const struct stat before = statusOf(path);
+
+    QString reason;
+    QVERIFY(!zeqa::writeReportFile(path, report(), reason));
+    QCOMPARE(reason, reasonFor(ENXIO));
+    const struct stat after = statusOf(path);
+    QVERIFY(S_ISSOCK(after.st_mode));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("socket")));
 }
 
 // A tmpfs whose inodes are all taken: no temporary file can be made, and

@@ -18,34 +18,45 @@
 #include <utility>
 
 // How the report gets into the file that the name opens. The name is opened
-// once, as the kernel resolves it, and every decision is taken on the file
-// it opened (its descriptor), never on what the name leads to later.
+// as the kernel resolves it, and every decision is taken on the file it
+// opened (its descriptor), never on what the name leads to later. Up to
+// three opens, each the kernel's: one that makes the file where there is
+// none (O_EXCL), one at the end of a dangling link, reached link by link,
+// so that the export knows that it made the file, and a plain one.
 //
 //   what the name opened                       what is done
 //   -----------------------------------------  ---------------------------------
-//   nothing: the open fails                    refused with the open's reason
+//   nothing: the open fails, as it does for a  refused with the open's reason
+//     socket (ENXIO)
 //   a FIFO without a reader, a file under      waited for, as a plain open
 //     another's lease                            waits, then as below
 //   a file this export made (O_EXCL, at a      written in place; removed again
-//     dangling link's end too; not one that      if the export fails
-//     another program made there meanwhile)
-//   a FIFO, device or socket                   written in place; a reader that
+//     dangling link's end too; not one that      if the export fails, where the
+//     another program made there meanwhile)      name it was found under once
+//                                                opened still leads to it
+//   a FIFO or device                           written in place; a reader that
 //                                                leaves fails it ("Broken pipe")
 //   a regular file with a second hard link     written in place
-//   a mount point                              written in place
 //   a standard stream of the program, such as  written in place
 //     the log its output goes to
-//   a file in an append-only or immutable      written in place
-//     directory
 //   any other regular file                     replaced by a temporary file,
 //                                              unless, on the way:
-//     the temporary file cannot be made or     written in place
-//     written: no right, room or inode for it
-//     (EACCES, EPERM, EROFS, EOPNOTSUPP, EBUSY,
-//     ENOSPC, EDQUOT)
+//     its directory entry cannot be found      written in place
+//     again: the path the kernel opened
+//     (/proc/self/fd) no longer leads to it,
+//     or there is no /proc
+//     it is a mount point (its mount is not    written in place
+//     its directory's)
+//     its directory is append-only or          written in place
+//     immutable, or the directory's flags
+//     cannot be read
 //     a property of the old file cannot be     written in place
 //     read or given to the temporary file,
 //     whatever the reason
+//     the temporary file cannot be made,       written in place
+//     written or named: no right, room or
+//     inode for it (EACCES, EPERM, EROFS,
+//     EOPNOTSUPP, EBUSY, ENOSPC, EDQUOT)
 //     the temporary file, once written, lacks  written in place
 //     a property of the old file: owner,
 //     group, mode, inode flags, ACL, extended
@@ -53,18 +64,33 @@
 //     itself takes away (set-id bits, a file
 //     capability), which the kernel then
 //     takes from the old file as a write does
-//     the old file gains a hard link or        written in place
-//     changes its mode, owner or group
+//     the old file changes meanwhile: its      written in place
+//     change time moves (a name, the mode,
+//     owner, an attribute, a flag, its
+//     content), or, within one tick of the
+//     file system's clock, it gains a hard
+//     link or changes its mode, owner or group
+//     the name cannot be renamed over: the     written in place
+//     errors above (EPERM in a sticky folder,
+//     EBUSY for a mount point, ...)
 //     the name leads to another file at the    written in place; the other
-//     rename                                   file keeps the name
-//   any other error (EIO, EFBIG, ...)          refused; the old file kept
+//     rename                                   file gets the name back, unless
+//                                                the name has gone again: then
+//                                                it stays at the temporary
+//                                                name, and is not removed
+//   any other error of the replace (EIO,       refused; the old file kept
+//     EFBIG, ...)
 //
 // Writing is write() from the file's start, as a plain write is, so that a
 // file that cannot seek (/proc/self/comm) takes it; a file that cannot be
 // synced (fsync's EINVAL or EROFS, a /proc/sys file) is no failure. Writing
-// in place keeps a regular file's old content where the report cannot go in
-// whole because of a size limit or, where the file system can reserve room,
-// a full disk.
+// a regular file in place keeps its old content where the report cannot go
+// in whole: a size limit it passes, or no room for what it adds to the file
+// (fallocate refuses it, or, where the file system reserves nothing, the
+// disk plainly lacks it). Where room runs out all the same (btrfs copies on
+// write, blocks shared with a copy, ext2 reserves nothing), the file is
+// written as a plain write writes it, emptied first; a write that fails
+// once the file is touched leaves it empty.
 
 namespace zeqa
 {
@@ -309,7 +335,7 @@ int writeAsAPlainWrite(int fd, const QByteArray &report)
 // write: btrfs, blocks shared with a copy; a file system that reserves
 // none), the file is written as a plain write writes it; a write that fails
 // once the file is touched leaves it empty, never part new and part old. A
-// FIFO, device or socket has nothing to keep, truncate or sync.
+// FIFO or device has nothing to keep, truncate or sync.
 int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     if (!S_ISREG(status.st_mode)) {
@@ -548,8 +574,10 @@ int carryProperties(const Properties &old, int to)
     return ::fchmod(to, old.mode & 07777) == 0 ? 0 : errno;
 }
 
-// Any change of the file's names, mode, owner, group or attributes moves
-// its change time.
+// Any change of the file moves its change time: a name, the mode, owner,
+// an attribute, a flag, its content. The links, mode and owner are looked
+// at as well: within one tick of the file system's clock (a second on ext2,
+// or ext4 with small inodes) the time stays as it was.
 bool unchanged(const struct stat &before, const struct stat &now)
 {
     return now.st_nlink == 1 && now.st_ctim.tv_sec == before.st_ctim.tv_sec &&
@@ -687,8 +715,9 @@ Outcome replace(const Descriptor &file, const struct stat &status, const QByteAr
         return Outcome::ofError(error);
     if (const int error = temporary.file.close())
         return Outcome::ofError(error);
-    // The file may have got another hard link, mode, owner, group or ACL by
-    // now, which the replace would split off or undo.
+    // The file may have changed by now: a hard link, mode, owner or
+    // attribute, or what another program wrote, which the replace would
+    // split off, undo or lose.
     struct stat now;
     if (::fstat(file.get(), &now) != 0)
         return Outcome::ofError(errno);
