@@ -36,6 +36,8 @@ enum class Filter {
     StopAtSync,     // fsync and fdatasync wait for the test's main thread
     StopAtRename,   // renames wait for the test's main thread
     StopAtCreate,   // opens that may create a file (O_CREAT) wait for it
+    StopAtLookUp,   // reading a symbolic link (/proc/self/fd's too) waits for it
+    StopAtReserve,  // fallocate waits for it
     NoStatx,        // statx fails (ENOSYS) as before Linux 4.11 or under an older filter
     OldStatx,       // statx answers as before Linux 5.8, without the mount-root attribute
 };
@@ -89,6 +91,18 @@ inline std::vector<CallRule> rulesOf(Filter filter)
                  hold}};
     case Filter::StopAtCreate:
         return {{{__NR_openat}, CallRule::HasBits, 2, O_CREAT, hold}};
+    case Filter::StopAtLookUp:
+        return {{{
+#ifdef __NR_readlink
+                     __NR_readlink,
+#endif
+                     __NR_readlinkat},
+                 CallRule::AnyCall,
+                 0,
+                 0,
+                 hold}};
+    case Filter::StopAtReserve:
+        return {{{__NR_fallocate}, CallRule::AnyCall, 0, 0, hold}};
     case Filter::NoStatx:
         return {{{__NR_statx}, CallRule::AnyCall, 0, 0, refuse | ENOSYS}};
     case Filter::OldStatx:

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <future>
 #include <linux/fs.h>
+#include <optional>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@
 #include <sys/un.h>
 #include <sys/xattr.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -238,6 +240,20 @@ bool fillUp(const QString &filler, qint64 free)
     return filled;
 }
 
+// What changes in the old file while the export runs.
+enum class Change { SecondName, Mode, Attribute, MovedAside };
+
+// Waits until the clock of the file systems has just begun a second, so
+// that a case of a few milliseconds from here runs within it.
+void waitForANewSecond()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const time_t second = now.tv_sec;
+    while (::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && now.tv_sec == second)
+        ::usleep(1000);
+}
+
 // What a full disk leaves in the file.
 enum class Left { Report, OldContent, Nothing };
 
@@ -258,6 +274,7 @@ void addOlderKernels()
 Q_DECLARE_METATYPE(Filter)
 Q_DECLARE_METATYPE(Newcomer)
 Q_DECLARE_METATYPE(Left)
+Q_DECLARE_METATYPE(Change)
 
 // Cases of writeReportFile where the window would add nothing: files and
 // names set up below the window's reach, races and missing features made
@@ -299,6 +316,7 @@ private slots:
     void refusesASocketAsAPlainOpenDoes();
     void writesInPlaceWithNoInodeLeft();
     void keepsAFileMadeMeanwhileAtTheLinksEnd();
+    void keepsAFileThatTakesTheMadeFilesName();
     void keepsWhatTheNameSwapBroughtOut();
 
 private:
@@ -435,10 +453,13 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges_data()
         << Filter::StopAtRename << true << Newcomer::Link;
     QTest::newRow("another file takes the name at the rename")
         << Filter::StopAtRename << true << Newcomer::File;
+    QTest::newRow("another file takes the name before the export finds it again")
+        << Filter::StopAtLookUp << true << Newcomer::File;
 }
 
-// The name is given to another file while the report is synced, or just
-// before the rename: what now has the name is neither renamed over nor
+// The name is given to another file before the export looks for the
+// opened file's entry, while the report is synced, or just before the
+// rename: what now has the name is neither renamed over nor
 // opened, and the report goes into the file that was opened, as a plain
 // open would have put it there. At the rename, the two names are swapped
 // and swapped back once the other file comes out; where the file system
@@ -502,46 +523,104 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
 
 void TestReportFile::keepsWhatChangesWhileTheReportIsWritten_data()
 {
-    QTest::addColumn<bool>("secondName"); // otherwise the mode changes
-    QTest::newRow("a second hard link is added") << true;
-    QTest::newRow("the mode is changed") << false;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("wholeSeconds"); // on a file system whose clock counts seconds
+
+    QTest::newRow("a second hard link is added") << Change::SecondName << false;
+    QTest::newRow("the mode is changed") << Change::Mode << false;
+    QTest::newRow("an extended attribute is set") << Change::Attribute << false;
+    QTest::newRow("a second hard link is added within the second") << Change::SecondName << true;
+    QTest::newRow("the mode is changed within the second") << Change::Mode << true;
+    QTest::newRow("the file is moved aside and another takes its name within the second")
+        << Change::MovedAside << true;
 }
 
 // The file changes while the report is synced, before the rename: a
-// replace would split the new link or bring back the old mode, so the
-// report goes into the opened file itself.
+// replace would split the new link, bring back the old mode, drop the
+// attribute or put the report over the file that took the name, so the
+// report goes into the opened file itself. The file's change time shows
+// each change, but for one within the same tick of the file system's
+// clock: on an ext2 of small inodes, whose clock counts whole seconds, the
+// file is written and changed within one second, and names are not
+// swapped, as such a file system may not swap them.
 void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
 {
-    QFETCH(bool, secondName);
+    QFETCH(Change, change);
+    QFETCH(bool, wholeSeconds);
 
-    const QString path = scratchPath(QStringLiteral("report.txt"));
-    const QString other = scratchPath(QStringLiteral("other.txt"));
+    QString folder = scratch->path();
+    std::optional<LoopMount> disk;
+    if (wholeSeconds) {
+        folder = scratchPath(QStringLiteral("mount"));
+        QVERIFY(QDir().mkdir(folder));
+        disk.emplace(scratchPath(QStringLiteral("disk.img")), 1, "ext2",
+                     QStringList{"-q", "-F", "-I", "128"}, folder);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->refusal()));
+        waitForANewSecond();
+    }
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QString other = folder + QStringLiteral("/other.txt");
     const QByteArray name = QFile::encodeName(path);
     QVERIFY(writeFile(path, "old report\n"));
     QCOMPARE(::chmod(name.constData(), 0644), 0);
-    const ino_t old = statusOf(path).st_ino;
+    if (change == Change::Attribute && ::setxattr(name.constData(), "user.note", "old", 3, 0) != 0)
+        QSKIP(qPrintable(QStringLiteral("no user attributes here: ") + reasonFor(errno)));
+    const struct stat before = statusOf(path);
+    QStringList entries = entriesOf(folder);
     int changed = -1;
-    const auto change = [&] {
-        changed = secondName ? ::link(name.constData(), QFile::encodeName(other).constData())
-                             : ::chmod(name.constData(), 0604);
+    struct stat changedFile {
+    };
+    const auto makeChange = [&] {
+        const QByteArray otherName = QFile::encodeName(other);
+        switch (change) {
+        case Change::SecondName:
+            changed = ::link(name.constData(), otherName.constData());
+            break;
+        case Change::Mode:
+            changed = ::chmod(name.constData(), 0604);
+            break;
+        case Change::Attribute:
+            changed = ::setxattr(name.constData(), "user.note", "kept", 4, 0);
+            break;
+        case Change::MovedAside:
+            changed = ::rename(name.constData(), otherName.constData()) == 0 &&
+                              writeFile(path, "newcomer\n")
+                          ? 0
+                          : -1;
+            break;
+        }
+        changedFile = statusOf(change == Change::MovedAside ? other : path);
     };
 
-    const Outcome outcome = writeOnThread(path, {Filter::StopAtSync}, atFirstHeldCall(change));
+    const QVector<Filter> filters = wholeSeconds
+                                        ? QVector<Filter>{Filter::NoNameSwaps, Filter::StopAtSync}
+                                        : QVector<Filter>{Filter::StopAtSync};
+    const Outcome outcome = writeOnThread(path, filters, atFirstHeldCall(makeChange));
     if (!outcome.filtered)
         QSKIP(qPrintable(outcome.filterRefusal));
+    QCOMPARE(changed, 0);
+    if (wholeSeconds && changedFile.st_ctim.tv_sec != before.st_ctim.tv_sec)
+        QSKIP("the clock passed into the next second while the case ran");
 
     QVERIFY2(outcome.written, qPrintable(outcome.reason));
-    QCOMPARE(changed, 0);
-    const struct stat now = statusOf(path);
-    QCOMPARE(now.st_ino, old);
-    QCOMPARE(now.st_mode & 07777, mode_t(secondName ? 0644 : 0604));
-    QCOMPARE(readFile(path), report());
-    QStringList kept{QStringLiteral("report.txt")};
-    if (secondName) {
+    const struct stat now = statusOf(change == Change::MovedAside ? other : path);
+    QCOMPARE(now.st_ino, before.st_ino);
+    QCOMPARE(now.st_mode & 07777, mode_t(change == Change::Mode ? 0604 : 0644));
+    if (change == Change::MovedAside) {
+        QCOMPARE(readFile(path), QByteArray("newcomer\n"));
         QCOMPARE(readFile(other), report());
-        kept.prepend(QStringLiteral("other.txt"));
+    } else {
+        QCOMPARE(readFile(path), report());
     }
-    QCOMPARE(entriesOf(scratch->path()), kept);
+    if (change == Change::SecondName)
+        QCOMPARE(readFile(other), report());
+    if (change == Change::Attribute)
+        QCOMPARE(attribute(path, "user.note"), QByteArray("kept"));
+    if (change == Change::SecondName || change == Change::MovedAside)
+        entries << QStringLiteral("other.txt");
+    entries.sort();
+    QCOMPARE(entriesOf(folder), entries);
 }
 
 void TestReportFile::writesABindMountedFileInPlace_data()
@@ -622,32 +701,32 @@ void TestReportFile::sizeLimitKeepsTheOldFile_data()
     QTest::addColumn<Filter>("filter");
     QTest::addColumn<int>("nameLength");
     QTest::addColumn<bool>("existing");
-    QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<int>("links");       // dangling links in a row that lead to the name
     QTest::addColumn<bool>("secondName"); // the old file has a hard link, so it is written in place
 
-    QTest::newRow("old file") << Filter::None << 10 << true << false << false;
+    QTest::newRow("old file") << Filter::None << 10 << true << 0 << false;
     QTest::newRow("old file, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 10 << true << false << false;
+        << Filter::NoUnnamedFiles << 10 << true << 0 << false;
     QTest::newRow("old file with the longest name, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 255 << true << false << false;
-    QTest::newRow("old file with a second hard link")
-        << Filter::None << 10 << true << false << true;
-    QTest::newRow("new file") << Filter::None << 10 << false << false << false;
+        << Filter::NoUnnamedFiles << 255 << true << 0 << false;
+    QTest::newRow("old file with a second hard link") << Filter::None << 10 << true << 0 << true;
+    QTest::newRow("new file") << Filter::None << 10 << false << 0 << false;
     QTest::newRow("new file, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 10 << false << false << false;
-    QTest::newRow("new file through a dangling link")
-        << Filter::None << 10 << false << true << false;
+        << Filter::NoUnnamedFiles << 10 << false << 0 << false;
+    QTest::newRow("new file through a dangling link") << Filter::None << 10 << false << 1 << false;
+    QTest::newRow("new file through 40 dangling links, as many as the kernel follows")
+        << Filter::None << 10 << false << 40 << false;
 }
 
 // The report passes the size limit: the old file stays as it was under
-// every name, a new one is removed (a link that led to it stays), and no
+// every name, a new one is removed (the links that led to it stay), and no
 // temporary file is left.
 void TestReportFile::sizeLimitKeepsTheOldFile()
 {
     QFETCH(Filter, filter);
     QFETCH(int, nameLength);
     QFETCH(bool, existing);
-    QFETCH(bool, throughALink);
+    QFETCH(int, links);
     QFETCH(bool, secondName);
 
     QVERIFY(report().size() > 512);
@@ -656,11 +735,15 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
     if (existing)
         QVERIFY(writeFile(path, "old report\n"));
     QStringList kept = existing ? QStringList(name) : QStringList();
-    if (throughALink) {
-        QVERIFY(QFile::link(name, scratchPath(QStringLiteral("link.txt"))));
-        path = scratchPath(QStringLiteral("link.txt"));
-        kept << QStringLiteral("link.txt");
+    // link1.txt -> link2.txt -> ... -> the name
+    for (int link = links; link >= 1; --link) {
+        const QString linkName = QStringLiteral("link%1.txt").arg(link);
+        const QString target = link == links ? name : QStringLiteral("link%1.txt").arg(link + 1);
+        QVERIFY(QFile::link(target, scratchPath(linkName)));
+        kept << linkName;
     }
+    if (links > 0)
+        path = scratchPath(QStringLiteral("link1.txt"));
     const QString other = scratchPath(QStringLiteral("other.txt"));
     if (secondName) {
         QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
@@ -1157,6 +1240,40 @@ void TestReportFile::keepsAFileMadeMeanwhileAtTheLinksEnd()
     QCOMPARE(readFile(end), QByteArray("another program's\n"));
     QCOMPARE(entriesOf(scratch->path()),
              (QStringList{QStringLiteral("link.txt"), QStringLiteral("report.txt")}));
+}
+
+// The export makes the file, and before it reserves room for the report
+// another program puts a file of its own at the name. The disk is full:
+// the export fails, and the file at the name, no longer the one it made,
+// stays.
+void TestReportFile::keepsAFileThatTakesTheMadeFilesName()
+{
+    const QString folder = scratchPath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkdir(folder));
+    ScratchMount mount(folder, "size=4k");
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.refusal()));
+    QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));
+    const QString path = folder + QStringLiteral("/report.txt");
+    struct stat taken {
+    };
+    const auto takeTheName = [&] {
+        QFile::remove(path);
+        if (writeFile(path, QByteArray()))
+            taken = statusOf(path);
+    };
+
+    const Outcome outcome =
+        writeOnThread(path, {Filter::StopAtReserve}, atFirstHeldCall(takeTheName));
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
+
+    QVERIFY(!outcome.written);
+    QCOMPARE(outcome.reason, reasonFor(ENOSPC));
+    QVERIFY(taken.st_ino != 0);
+    QCOMPARE(statusOf(path).st_ino, taken.st_ino);
+    QCOMPARE(entriesOf(folder),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("report.txt")}));
 }
 
 // The name is taken at the rename, and the export's own new file is taken

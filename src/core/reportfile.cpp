@@ -42,9 +42,8 @@
 //   any other regular file                     replaced by a temporary file,
 //                                              unless, on the way:
 //     its directory entry cannot be found      written in place
-//     again: the path the kernel opened
-//     (/proc/self/fd) no longer leads to it,
-//     or there is no /proc
+//     again: no /proc, or the directory of
+//     the path the kernel opened is gone
 //     it is a mount point (its mount is not    written in place
 //     its directory's)
 //     its directory is append-only or          written in place
@@ -397,9 +396,11 @@ QByteArray procPath(int fd)
     return "/proc/self/fd/" + QByteArray::number(fd);
 }
 
-// The path the kernel opened, read from /proc/self/fd; the entry found
-// there must still be the open file.
-bool findEntry(int fd, const struct stat &status, Entry &entry)
+// The path the kernel opened, read from /proc/self/fd. Its name is used
+// only to rename over it or to remove a made file, and is looked at again
+// then; a name removed meanwhile ("... (deleted)") leaves the file without
+// links, which unchanged() sees.
+bool findEntry(int fd, Entry &entry)
 {
     const QByteArray link = procPath(fd);
     char path[PATH_MAX + 1];
@@ -410,7 +411,7 @@ bool findEntry(int fd, const struct stat &status, Entry &entry)
     entry.directory =
         Descriptor(::open(parts.directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     entry.name = parts.last;
-    return entry.directory.isOpen() && stillNames(entry, status);
+    return entry.directory.isOpen();
 }
 
 // The mount that an open file is on, from /proc/self/fdinfo (Linux 3.15);
@@ -685,8 +686,7 @@ private:
 Outcome replace(const Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     Entry entry;
-    if (!findEntry(file.get(), status, entry) || isMountPoint(file.get(), entry) ||
-        forbidsRemoval(entry))
+    if (!findEntry(file.get(), entry) || isMountPoint(file.get(), entry) || forbidsRemoval(entry))
         return Outcome::writeInPlace();
     // Properties that cannot be read cannot be carried either.
     Properties old;
@@ -731,7 +731,7 @@ Outcome replace(const Descriptor &file, const struct stat &status, const QByteAr
 int writeMadeFile(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     Entry entry;
-    const bool found = findEntry(file.get(), status, entry);
+    const bool found = findEntry(file.get(), entry);
     const int error = writeInPlace(file, status, report);
     if (error != 0 && found && stillNames(entry, status))
         ::unlinkat(entry.directory.get(), entry.name.constData(), 0);
