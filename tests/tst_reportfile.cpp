@@ -240,6 +240,16 @@ bool fillUp(const QString &filler, qint64 free)
     return filled;
 }
 
+// Empty where the kernel's protection fs.<protection> is on; otherwise why
+// a case of it cannot be made.
+QString protectionOff(const QString &protection)
+{
+    QFile switchedOn(QStringLiteral("/proc/sys/fs/") + protection);
+    if (switchedOn.open(QIODevice::ReadOnly) && switchedOn.readAll().trimmed().toInt() >= 1)
+        return QString();
+    return QStringLiteral("the kernel's %1 is off here").arg(protection);
+}
+
 // What changes in the old file while the export runs.
 enum class Change { SecondName, Mode, Attribute, MovedAside };
 
@@ -317,6 +327,7 @@ private slots:
     void writesInPlaceWithNoInodeLeft();
     void keepsAFileMadeMeanwhileAtTheLinksEnd();
     void keepsAFileThatTakesTheMadeFilesName();
+    void refusesAnotherUsersLinkMetOnTheWay();
     void keepsWhatTheNameSwapBroughtOut();
 
 private:
@@ -407,9 +418,8 @@ void TestReportFile::refusesWhatTheKernelProtectsInAStickyFolder()
     QFETCH(QString, protection);
     QFETCH(bool, link);
 
-    QFile switchedOn(QStringLiteral("/proc/sys/fs/") + protection);
-    if (!switchedOn.open(QIODevice::ReadOnly) || switchedOn.readAll().trimmed().toInt() < 1)
-        QSKIP(qPrintable(QStringLiteral("the kernel's %1 is off here").arg(protection)));
+    if (const QString off = protectionOff(protection); !off.isEmpty())
+        QSKIP(qPrintable(off));
     const QString folder = scratchPath(QStringLiteral("shared"));
     QVERIFY(QDir().mkdir(folder));
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
@@ -1274,6 +1284,46 @@ void TestReportFile::keepsAFileThatTakesTheMadeFilesName()
     QCOMPARE(statusOf(path).st_ino, taken.st_ino);
     QCOMPARE(entriesOf(folder),
              (QStringList{QStringLiteral("filler"), QStringLiteral("report.txt")}));
+}
+
+// The name is a link of one's own in a sticky, world-writable folder, to no
+// file yet. Just after the export found nothing at its end, another user
+// puts a link there, to a file elsewhere: the kernel would not follow it
+// (protected_symlinks), so the export, which walks the links itself to make
+// the file at their end, does not either. It fails as the kernel's open
+// fails, and no file is made. Held at the open that would make the end.
+void TestReportFile::refusesAnotherUsersLinkMetOnTheWay()
+{
+    if (const QString off = protectionOff(QStringLiteral("protected_symlinks")); !off.isEmpty())
+        QSKIP(qPrintable(off));
+    const QString folder = scratchPath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QString next = folder + QStringLiteral("/next.txt");
+    QVERIFY(QFile::link(QStringLiteral("next.txt"), path));
+    QVERIFY(QFile::link(QStringLiteral("../elsewhere.txt"), next));
+    const QString refusal = giveToNobody(next);
+    QVERIFY(QFile::remove(next));
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+    bool placed = false;
+    const auto placeTheLink = [&](int call) {
+        if (call == 1)
+            placed = QFile::link(QStringLiteral("../elsewhere.txt"), next) &&
+                     giveToNobody(next).isEmpty();
+    };
+
+    const Outcome outcome = writeOnThread(path, {Filter::StopAtCreate}, placeTheLink);
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
+
+    QVERIFY(placed);
+    QVERIFY(!outcome.written);
+    QCOMPARE(outcome.reason, reasonFor(EACCES));
+    QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("shared")));
+    QCOMPARE(entriesOf(folder),
+             (QStringList{QStringLiteral("next.txt"), QStringLiteral("report.txt")}));
 }
 
 // The name is taken at the rename, and the export's own new file is taken

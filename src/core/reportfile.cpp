@@ -184,12 +184,32 @@ PathParts splitPath(const QByteArray &path)
     return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
 }
 
+// Whether the kernel would follow the link `name` in `directory` for this
+// process (fs.protected_symlinks): in a sticky, world-writable directory
+// only its owner's links, and the directory owner's. A setting that cannot
+// be read counts as on.
+bool mayFollow(int directory, const QByteArray &name)
+{
+    QFile protection(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    if (protection.open(QIODevice::ReadOnly) && protection.readAll().trimmed() == "0")
+        return true;
+    struct stat link, folder;
+    if (::fstatat(directory, name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstat(directory, &folder) != 0)
+        return false;
+    const mode_t shared = S_ISVTX | S_IWOTH;
+    return link.st_uid == ::geteuid() || (folder.st_mode & shared) != shared ||
+           folder.st_uid == link.st_uid;
+}
+
 // Where the name leads to no file yet, through a symbolic link or a chain
 // of them, the file at the end is made here with O_EXCL, link by link, so
 // that the export knows it made it: the kernel's own open could only say
 // that the file is there now. The kernel has just followed the same links
-// for stat, under its limit and protections, and found nothing at the end.
-// -1 when no file was made here; the kernel's open then decides.
+// for stat, under its limit and protections, and found nothing at the end;
+// a link may have changed since, so each one followed here is one the
+// kernel would follow. -1 when no file was made here; the kernel's open
+// then decides, and refuses what it protects.
 int makeAtLinksEnd(const QByteArray &name)
 {
     struct stat status;
@@ -198,6 +218,8 @@ int makeAtLinksEnd(const QByteArray &name)
     PathParts link = splitPath(name);
     Descriptor directory(::open(link.directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (int hop = 0; directory.isOpen() && hop < 40; ++hop) { // the kernel's limit of links
+        if (!mayFollow(directory.get(), link.last))
+            return -1;
         char target[PATH_MAX];
         const ssize_t length =
             ::readlinkat(directory.get(), link.last.constData(), target, sizeof target);
