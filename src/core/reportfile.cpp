@@ -18,11 +18,12 @@
 #include <utility>
 
 // How the report gets into the file that the name opens. The name is opened
-// as the kernel resolves it, and every decision is taken on the file it
-// opened (its descriptor), never on what the name leads to later. Up to
-// three opens, each the kernel's: one that makes the file where there is
-// none (O_EXCL), one at the end of a dangling link, reached link by link,
-// so that the export knows that it made the file, and a plain one.
+// as the kernel resolves it: first so as to make the file where there is
+// none (O_EXCL; at a dangling link's end too, reached link by link), so
+// that the export knows that it made it, then as a plain open opens it,
+// and once more, blocking, where that would wait. Every decision is taken
+// on the file opened (its descriptor), never on what the name leads to
+// later.
 //
 //   what the name opened                       what is done
 //   -----------------------------------------  ---------------------------------
@@ -44,8 +45,8 @@
 //     its directory entry cannot be found      written in place
 //     again: no /proc, or the directory of
 //     the path the kernel opened is gone
-//     it is a mount point (its mount is not    written in place
-//     its directory's)
+//     it is a mount point: its mount is not    written in place
+//     its directory's, or cannot be told
 //     its directory is append-only or          written in place
 //     immutable, or the directory's flags
 //     cannot be read
@@ -53,9 +54,9 @@
 //     read or given to the temporary file,
 //     whatever the reason
 //     the temporary file cannot be made,       written in place
-//     written or named: no right, room or
-//     inode for it (EACCES, EPERM, EROFS,
-//     EOPNOTSUPP, EBUSY, ENOSPC, EDQUOT)
+//     written, synced or named: no right,
+//     room or inode for it (EACCES, EPERM,
+//     EROFS, EOPNOTSUPP, EBUSY, ENOSPC, EDQUOT)
 //     the temporary file, once written, lacks  written in place
 //     a property of the old file: owner,
 //     group, mode, inode flags, ACL, extended
@@ -450,9 +451,9 @@ int mountOf(int fd)
 }
 
 // A mount point cannot be renamed over: its mount is not that of the
-// directory that holds its name. A bind mount of a file from the same file
-// system shows in nothing else, on any kernel. Where the mounts cannot be
-// told, as if it were one.
+// directory that holds its name. Told so on any kernel, a bind mount of a
+// file from the same file system too (statx tells it only from Linux 5.8);
+// where the mounts cannot be told, as if it were one.
 bool isMountPoint(int fd, const Entry &entry)
 {
     const int own = mountOf(fd);
