@@ -219,7 +219,8 @@ public:
 private:
     void make(const QString &image, int mebibytes, const char *type, const QStringList &options)
     {
-        const QByteArray described = QByteArray("make a ") + type + " on a loop device";
+        const QByteArray described =
+            QByteArray("make a file system (") + type + ") on a loop device";
         const char *task = described.constData();
         if (!mountTableRefusal().isEmpty())
             return refuse(task, mountTableRefusal());
