@@ -469,11 +469,11 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges_data()
 
 // The name is given to another file before the export looks for the
 // opened file's entry, while the report is synced, or just before the
-// rename: what now has the name is neither renamed over nor
-// opened, and the report goes into the file that was opened, as a plain
-// open would have put it there. At the rename, the two names are swapped
-// and swapped back once the other file comes out; where the file system
-// cannot swap them, the name is looked at before the rename.
+// rename: what now has the name is neither renamed over nor opened, and
+// the report goes into the file that was opened, as a plain open would
+// have put it there. At the rename, the two names are swapped and swapped
+// back once the other file comes out; where the file system cannot swap
+// them, the name is looked at before the rename.
 void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
 {
     QFETCH(Filter, moment);
@@ -816,9 +816,9 @@ void TestReportFile::endsAsAPlainWriteOnAFullDisk_data()
     QTest::addColumn<bool>("shared"); // a copy shares the old file's blocks (reflink)
     QTest::addColumn<Left>("left");
 
-    // The smallest images mkfs takes, sparse.
+    // The smallest images mkfs takes, sparse; made over whatever is there.
     const QStringList btrfs{"-q", "-f"};
-    const QStringList xfs{"-q", "-f"};
+    const QStringList xfs = btrfs;
     const QStringList ext{"-q", "-F"};
     const int mebibyte = 1 << 20;
     QTest::newRow("btrfs, 3.9 MB over 4 MiB with 1 MiB free, which the old blocks free up")
