@@ -322,6 +322,8 @@ private slots:
     void endsAsAPlainWriteEnds();
     void writesInPlaceInAnAppendOnlyFolder_data();
     void writesInPlaceInAnAppendOnlyFolder();
+    void writesInPlaceInAFolderItMayNotRead();
+    void writesAFileWhoseFolderGoesMeanwhile();
     void writesTheProgramsOwnOutputInPlace();
     void refusesASocketAsAPlainOpenDoes();
     void writesInPlaceWithNoInodeLeft();
@@ -1136,6 +1138,71 @@ void TestReportFile::writesInPlaceInAnAppendOnlyFolder()
     QCOMPARE(readFile(path), report());
     QCOMPARE(statusOf(path).st_ino, old);
     QCOMPARE(left, QStringList(QStringLiteral("report.txt")));
+}
+
+// A folder that may be entered and written but not read: its flags cannot
+// be read, so it cannot be told whether a temporary file could be removed
+// from it again, and the file is written in place. Run on a thread without
+// the rights that pass over a folder's permissions.
+void TestReportFile::writesInPlaceInAFolderItMayNotRead()
+{
+    const QString folder = scratchPath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/report.txt");
+    QVERIFY(writeFile(path, "old report\n"));
+    const ino_t old = statusOf(path).st_ino;
+    const QByteArray folderName = QFile::encodeName(folder);
+    QCOMPARE(::chmod(folderName.constData(), 0300), 0);
+    const auto readable = qScopeGuard([folderName] { ::chmod(folderName.constData(), 0755); });
+
+    QString refusal;
+    Outcome outcome;
+    std::thread writer([&] {
+        if (!dropCapability(CAP_DAC_OVERRIDE) || !dropCapability(CAP_DAC_READ_SEARCH)) {
+            refusal = QStringLiteral("the thread cannot give up its rights over permissions: ") +
+                      reasonFor(errno);
+            return;
+        }
+        outcome.written = zeqa::writeReportFile(path, report(), outcome.reason);
+    });
+    writer.join();
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QCOMPARE(readFile(path), report());
+    QCOMPARE(statusOf(path).st_ino, old);
+    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("report.txt")));
+}
+
+// The file and its folder go before the export looks for the file's entry:
+// there is none, and the report goes into the opened file, as a plain
+// write puts it there.
+void TestReportFile::writesAFileWhoseFolderGoesMeanwhile()
+{
+    const QString folder = scratchPath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/report.txt");
+    QVERIFY(writeFile(path, "old report\n"));
+    const int opened = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(opened >= 0);
+    bool removed = false;
+    const auto removeTheFolder = [&] { removed = QFile::remove(path) && QDir().rmdir(folder); };
+
+    const Outcome outcome =
+        writeOnThread(path, {Filter::StopAtLookUp}, atFirstHeldCall(removeTheFolder));
+    QByteArray reportInOpened(report().size() + 1, '\0');
+    const ssize_t got = ::pread(opened, reportInOpened.data(), reportInOpened.size(), 0);
+    ::close(opened);
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
+
+    QVERIFY(removed);
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QVERIFY(got >= 0);
+    reportInOpened.truncate(int(got));
+    QCOMPARE(reportInOpened, report());
+    QVERIFY(entriesOf(scratch->path()).isEmpty());
 }
 
 // The program's output goes to a log (appended, as a shell does with >>):
