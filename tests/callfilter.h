@@ -21,6 +21,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +36,10 @@ enum class Filter {
     StopAtSync,     // fsync and fdatasync wait for the test's main thread
     StopAtRename,   // renames wait for the test's main thread
     StopAtCreate,   // opens that may create a file (O_CREAT) wait for it
+    StopAtLookUp,   // reading a symbolic link (/proc/self/fd's too) waits for it
+    StopAtReserve,  // fallocate waits for it
+    NoStatx,        // statx fails (ENOSYS) as before Linux 4.11 or under an older filter
+    OldStatx,       // statx answers as before Linux 5.8, without the mount-root attribute
 };
 
 #if defined(__x86_64__)
@@ -86,6 +91,22 @@ inline std::vector<CallRule> rulesOf(Filter filter)
                  hold}};
     case Filter::StopAtCreate:
         return {{{__NR_openat}, CallRule::HasBits, 2, O_CREAT, hold}};
+    case Filter::StopAtLookUp:
+        return {{{
+#ifdef __NR_readlink
+                     __NR_readlink,
+#endif
+                     __NR_readlinkat},
+                 CallRule::AnyCall,
+                 0,
+                 0,
+                 hold}};
+    case Filter::StopAtReserve:
+        return {{{__NR_fallocate}, CallRule::AnyCall, 0, 0, hold}};
+    case Filter::NoStatx:
+        return {{{__NR_statx}, CallRule::AnyCall, 0, 0, refuse | ENOSYS}};
+    case Filter::OldStatx:
+        return {{{__NR_statx}, CallRule::AnyCall, 0, 0, hold}};
     }
     return {};
 }
@@ -155,9 +176,30 @@ inline int filterThisThread(Filter filter)
     return listener < 0 ? -1 : flags ? int(listener) : 0;
 }
 
+// A held statx (OldStatx) answered as a kernel before 5.8 answers it. The
+// thread that waits in it is one of this process's (filterThisThread), so
+// its descriptors and memory are this thread's too: the call is made here,
+// and the attribute taken out of what it wrote.
+inline seccomp_notif_resp statxBeforeLinux58(const seccomp_notif &call)
+{
+    seccomp_notif_resp answer{};
+    answer.id = call.id;
+    auto *status = reinterpret_cast<struct statx *>(call.data.args[4]);
+    if (::syscall(SYS_statx, int(call.data.args[0]),
+                  reinterpret_cast<const char *>(call.data.args[1]), int(call.data.args[2]),
+                  unsigned(call.data.args[3]), status) != 0) {
+        answer.error = -errno;
+        return answer;
+    }
+    status->stx_attributes_mask &= ~quint64(STATX_ATTR_MOUNT_ROOT);
+    status->stx_attributes &= ~quint64(STATX_ATTR_MOUNT_ROOT);
+    return answer;
+}
+
 // Lets each call that `listener` holds go on as it would have, until
 // `finished`; `atHeldCall` runs on this thread while each waits, with the
-// call's number among the held ones, from 0.
+// call's number among the held ones, from 0. A held statx is answered
+// instead, as statxBeforeLinux58 answers it.
 // Returns an empty string, or why the calls cannot go on (a kernel before
 // 5.5 answers EINVAL). The listener is closed either way, at once on a
 // refusal: that fails the held call and every later one with ENOSYS
@@ -185,12 +227,16 @@ inline QString letHeldCallsGoOn(int listener, const std::atomic<bool> &finished,
                 refusal = refused("SECCOMP_IOCTL_NOTIF_RECV");
             continue;
         }
-        if (atHeldCall)
-            atHeldCall(held);
-        ++held;
         seccomp_notif_resp answer{};
-        answer.id = call.id;
-        answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        if (call.data.nr == __NR_statx) {
+            answer = statxBeforeLinux58(call);
+        } else {
+            if (atHeldCall)
+                atHeldCall(held);
+            ++held;
+            answer.id = call.id;
+            answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        }
         if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer) != 0 && errno != ENOENT)
             refusal = refused("SECCOMP_IOCTL_NOTIF_SEND with SECCOMP_USER_NOTIF_FLAG_CONTINUE");
     }

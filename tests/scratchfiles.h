@@ -10,12 +10,17 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -141,19 +146,22 @@ public:
     }
 
 protected:
-    OwnMount(const char *task, const QByteArray &source, const QString &target, const char *type,
-             unsigned long flags, const QByteArray &options)
+    OwnMount(const QString &target, const QByteArray &options)
         : target(QFile::encodeName(target)), options(options)
     {
-        const QString cannot = QStringLiteral("cannot %1: ").arg(QLatin1String(task));
-        if (!mountTableRefusal().isEmpty()) {
-            whyNot = cannot + mountTableRefusal();
-            return;
-        }
-        mounted = ::mount(source.constData(), this->target.constData(), type, flags,
+    }
+    void mountOwn(const char *task, const QByteArray &source, const char *type, unsigned long flags)
+    {
+        if (!mountTableRefusal().isEmpty())
+            return refuse(task, mountTableRefusal());
+        mounted = ::mount(source.constData(), target.constData(), type, flags,
                           options.isNull() ? nullptr : options.constData()) == 0;
         if (!mounted)
-            whyNot = cannot + QString::fromLocal8Bit(std::strerror(errno));
+            refuse(task, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    void refuse(const char *task, const QString &reason)
+    {
+        whyNot = QStringLiteral("cannot %1: %2").arg(QLatin1String(task), reason);
     }
 
     const QByteArray target;
@@ -170,9 +178,9 @@ class ScratchMount : public OwnMount
 {
 public:
     // `options` as mount takes them, such as "size=8k,nr_inodes=4".
-    ScratchMount(const QString &path, const char *options)
-        : OwnMount("mount a tmpfs", "tmpfs", path, "tmpfs", 0, QByteArray(options))
+    ScratchMount(const QString &path, const char *options) : OwnMount(path, QByteArray(options))
     {
+        mountOwn("mount a tmpfs", "tmpfs", "tmpfs", 0);
     }
     bool makeReadOnly()
     {
@@ -185,10 +193,108 @@ public:
 class BindMount : public OwnMount
 {
 public:
-    BindMount(const QString &source, const QString &target)
-        : OwnMount("make a bind mount", QFile::encodeName(source), target, nullptr, MS_BIND,
-                   QByteArray())
+    BindMount(const QString &source, const QString &target) : OwnMount(target, QByteArray())
     {
+        mountOwn("make a bind mount", QFile::encodeName(source), nullptr, MS_BIND);
+    }
+};
+
+// A file system of the test's own on a loop device. The image it is made
+// on lies in the test's scratch folder, sparse, and the loop device lets it
+// go by itself once the file system is unmounted (LO_FLAGS_AUTOCLEAR), as
+// it is when the program's mount table goes with it: a test killed
+// meanwhile leaves neither behind.
+class LoopMount : public OwnMount
+{
+public:
+    // mkfs.<type> with `options` makes the file system on `image`, of
+    // `mebibytes`.
+    LoopMount(const QString &image, int mebibytes, const char *type, const QStringList &options,
+              const QString &target)
+        : OwnMount(target, QByteArray())
+    {
+        make(image, mebibytes, type, options);
+    }
+
+private:
+    void make(const QString &image, int mebibytes, const char *type, const QStringList &options)
+    {
+        const QByteArray described =
+            QByteArray("make a file system (") + type + ") on a loop device";
+        const char *task = described.constData();
+        if (!mountTableRefusal().isEmpty())
+            return refuse(task, mountTableRefusal());
+        const QString tool = QStringLiteral("mkfs.") + QLatin1String(type);
+        QString program = QStandardPaths::findExecutable(tool);
+        if (program.isEmpty())
+            program = QStandardPaths::findExecutable(
+                tool, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        if (program.isEmpty())
+            return refuse(task, QStringLiteral("there is no %1 here").arg(tool));
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(mebibytes) << 20))
+            return refuse(task, file.errorString());
+        file.close();
+        QProcess make;
+        make.setProcessChannelMode(QProcess::MergedChannels);
+        make.start(program, QStringList(options) << image);
+        if (!make.waitForFinished(60000) || make.exitStatus() != QProcess::NormalExit ||
+            make.exitCode() != 0)
+            return refuse(task, tool + QStringLiteral(" failed: ") +
+                                    QString::fromLocal8Bit(make.readAll()).trimmed());
+        QByteArray device;
+        const int loop = attach(task, QFile::encodeName(image), device);
+        if (loop < 0)
+            return;
+        mountOwn(task, device, type, 0);
+        // The file system holds the device from now on, or nothing does.
+        ::close(loop);
+    }
+
+    // A free loop device given the image, open; -1 once refused.
+    int attach(const char *task, const QByteArray &image, QByteArray &device)
+    {
+        const auto refused = [this, task](const QByteArray &step) {
+            refuse(task, QString::fromLocal8Bit(step) + QStringLiteral(": ") +
+                             QString::fromLocal8Bit(std::strerror(errno)));
+            return -1;
+        };
+        const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+        if (control < 0)
+            return refused("/dev/loop-control");
+        const int backing = ::open(image.constData(), O_RDWR | O_CLOEXEC);
+        const int loop =
+            backing < 0 ? refused(image) : attachFree(control, backing, device, refused);
+        if (backing >= 0)
+            ::close(backing);
+        ::close(control);
+        return loop;
+    }
+
+    // Another program may take the free device first (EBUSY): then the next.
+    template <typename Refused>
+    static int attachFree(int control, int backing, QByteArray &device, const Refused &refused)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const int number = ::ioctl(control, LOOP_CTL_GET_FREE);
+            if (number < 0)
+                return refused("LOOP_CTL_GET_FREE");
+            device = "/dev/loop" + QByteArray::number(number);
+            const int loop = ::open(device.constData(), O_RDWR | O_CLOEXEC);
+            if (loop < 0)
+                return refused(device);
+            loop_config config{};
+            config.fd = quint32(backing);
+            config.info.lo_flags = LO_FLAGS_AUTOCLEAR;
+            if (::ioctl(loop, LOOP_CONFIGURE, &config) == 0)
+                return loop;
+            const int error = errno;
+            ::close(loop);
+            errno = error;
+            if (error != EBUSY)
+                break;
+        }
+        return refused("LOOP_CONFIGURE");
     }
 };
 

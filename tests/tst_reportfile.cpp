@@ -19,12 +19,17 @@
 #include <fcntl.h>
 #include <future>
 #include <linux/fs.h>
+#include <optional>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/un.h>
 #include <sys/xattr.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -189,10 +194,97 @@ QByteArray fileCapability(int capability)
 // What takes the name while the export runs.
 enum class Newcomer { Fifo, File, Link };
 
+// Adds `bytes` at the end of the open file: reserved where the file system
+// can, written where it cannot. False once there is no room.
+bool grow(int fd, qint64 bytes)
+{
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    if (::fallocate(fd, 0, end, bytes) == 0)
+        return true;
+    if (errno != EOPNOTSUPP)
+        return false;
+    const QByteArray filling(1 << 16, 'f');
+    for (qint64 done = 0; done < bytes;) {
+        const ssize_t written =
+            ::write(fd, filling.constData(), size_t(qMin<qint64>(bytes - done, filling.size())));
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Fills the file system with `filler` until no more than `free` bytes are
+// left for the test (statvfs's f_bavail), or, where `free` is 0, until not
+// one block more goes in, root's reserve too.
+bool fillUp(const QString &filler, qint64 free)
+{
+    const int fd =
+        ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    for (qint64 step = qint64(1) << 30; step >= 4096;) {
+        struct statvfs volume;
+        if (::fstatvfs(fd, &volume) != 0)
+            break;
+        const qint64 left = qint64(volume.f_bavail) * qint64(volume.f_frsize);
+        if (free > 0 && left <= free)
+            break;
+        if (!grow(fd, free > 0 ? qMin(step, left - free) : step))
+            step /= 2;
+    }
+    struct statvfs volume;
+    const bool filled = ::fsync(fd) == 0 && ::fstatvfs(fd, &volume) == 0 &&
+                        qint64(volume.f_bavail) * qint64(volume.f_frsize) <= free;
+    ::close(fd);
+    return filled;
+}
+
+// Empty where the kernel's protection fs.<protection> is on; otherwise why
+// a case of it cannot be made.
+QString protectionOff(const QString &protection)
+{
+    QFile switchedOn(QStringLiteral("/proc/sys/fs/") + protection);
+    if (switchedOn.open(QIODevice::ReadOnly) && switchedOn.readAll().trimmed().toInt() >= 1)
+        return QString();
+    return QStringLiteral("the kernel's %1 is off here").arg(protection);
+}
+
+// What changes in the old file while the export runs.
+enum class Change { SecondName, Mode, Attribute, MovedAside };
+
+// Waits until the clock of the file systems has just begun a second, so
+// that a case of a few milliseconds from here runs within it.
+void waitForANewSecond()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const time_t second = now.tv_sec;
+    while (::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && now.tv_sec == second)
+        ::usleep(1000);
+}
+
+// What a full disk leaves in the file.
+enum class Left { Report, OldContent, Nothing };
+
+// Kernels that tell less of a file than this one: none of them may change
+// what the export does.
+void addOlderKernels()
+{
+    QTest::addColumn<Filter>("kernel");
+    QTest::newRow("this kernel") << Filter::None;
+    QTest::newRow("no statx, as before Linux 4.11 or under an older container's filter")
+        << Filter::NoStatx;
+    QTest::newRow("statx without the mount-root attribute, as before Linux 5.8")
+        << Filter::OldStatx;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Filter)
 Q_DECLARE_METATYPE(Newcomer)
+Q_DECLARE_METATYPE(Left)
+Q_DECLARE_METATYPE(Change)
 
 // Cases of writeReportFile where the window would add nothing: files and
 // names set up below the window's reach, races and missing features made
@@ -212,12 +304,15 @@ private slots:
     void writesTheOpenedFileWhenTheNameChanges();
     void keepsWhatChangesWhileTheReportIsWritten_data();
     void keepsWhatChangesWhileTheReportIsWritten();
+    void writesABindMountedFileInPlace_data();
     void writesABindMountedFileInPlace();
     void replacesAFileAtALongPath_data();
     void replacesAFileAtALongPath();
     void sizeLimitKeepsTheOldFile_data();
     void sizeLimitKeepsTheOldFile();
     void fullDiskKeepsAFileWithTwoNames();
+    void endsAsAPlainWriteOnAFullDisk_data();
+    void endsAsAPlainWriteOnAFullDisk();
     void waitsForALeaseToBeLetGo();
     void writesAFileThatCannotSeekOrSync_data();
     void writesAFileThatCannotSeekOrSync();
@@ -225,10 +320,16 @@ private slots:
     void replacesWhereANewFileCanStandIn();
     void endsAsAPlainWriteEnds_data();
     void endsAsAPlainWriteEnds();
+    void writesInPlaceInAnAppendOnlyFolder_data();
     void writesInPlaceInAnAppendOnlyFolder();
+    void writesInPlaceInAFolderItMayNotRead();
+    void writesAFileWhoseFolderGoesMeanwhile();
     void writesTheProgramsOwnOutputInPlace();
+    void refusesASocketAsAPlainOpenDoes();
     void writesInPlaceWithNoInodeLeft();
     void keepsAFileMadeMeanwhileAtTheLinksEnd();
+    void keepsAFileThatTakesTheMadeFilesName();
+    void refusesAnotherUsersLinkMetOnTheWay();
     void keepsWhatTheNameSwapBroughtOut();
 
 private:
@@ -319,9 +420,8 @@ void TestReportFile::refusesWhatTheKernelProtectsInAStickyFolder()
     QFETCH(QString, protection);
     QFETCH(bool, link);
 
-    QFile switchedOn(QStringLiteral("/proc/sys/fs/") + protection);
-    if (!switchedOn.open(QIODevice::ReadOnly) || switchedOn.readAll().trimmed().toInt() < 1)
-        QSKIP(qPrintable(QStringLiteral("the kernel's %1 is off here").arg(protection)));
+    if (const QString off = protectionOff(protection); !off.isEmpty())
+        QSKIP(qPrintable(off));
     const QString folder = scratchPath(QStringLiteral("shared"));
     QVERIFY(QDir().mkdir(folder));
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
@@ -365,14 +465,17 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges_data()
         << Filter::StopAtRename << true << Newcomer::Link;
     QTest::newRow("another file takes the name at the rename")
         << Filter::StopAtRename << true << Newcomer::File;
+    QTest::newRow("another file takes the name before the export finds it again")
+        << Filter::StopAtLookUp << true << Newcomer::File;
 }
 
-// The name is given to another file while the report is synced, or just
-// before the rename: what now has the name is neither renamed over nor
-// opened, and the report goes into the file that was opened, as a plain
-// open would have put it there. At the rename, the two names are swapped
-// and swapped back once the other file comes out; where the file system
-// cannot swap them, the name is looked at before the rename.
+// The name is given to another file before the export looks for the
+// opened file's entry, while the report is synced, or just before the
+// rename: what now has the name is neither renamed over nor opened, and
+// the report goes into the file that was opened, as a plain open would
+// have put it there. At the rename, the two names are swapped and swapped
+// back once the other file comes out; where the file system cannot swap
+// them, the name is looked at before the rename.
 void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
 {
     QFETCH(Filter, moment);
@@ -432,46 +535,109 @@ void TestReportFile::writesTheOpenedFileWhenTheNameChanges()
 
 void TestReportFile::keepsWhatChangesWhileTheReportIsWritten_data()
 {
-    QTest::addColumn<bool>("secondName"); // otherwise the mode changes
-    QTest::newRow("a second hard link is added") << true;
-    QTest::newRow("the mode is changed") << false;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("wholeSeconds"); // on a file system whose clock counts seconds
+
+    QTest::newRow("a second hard link is added") << Change::SecondName << false;
+    QTest::newRow("the mode is changed") << Change::Mode << false;
+    QTest::newRow("an extended attribute is set") << Change::Attribute << false;
+    QTest::newRow("a second hard link is added within the second") << Change::SecondName << true;
+    QTest::newRow("the mode is changed within the second") << Change::Mode << true;
+    QTest::newRow("the file is moved aside and another takes its name within the second")
+        << Change::MovedAside << true;
 }
 
 // The file changes while the report is synced, before the rename: a
-// replace would split the new link or bring back the old mode, so the
-// report goes into the opened file itself.
+// replace would split the new link, bring back the old mode, drop the
+// attribute or put the report over the file that took the name, so the
+// report goes into the opened file itself. The file's change time shows
+// each change, but for one within the same tick of the file system's
+// clock: on an ext2 of small inodes, whose clock counts whole seconds, the
+// file is written and changed within one second, and names are not
+// swapped, as such a file system may not swap them.
 void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
 {
-    QFETCH(bool, secondName);
+    QFETCH(Change, change);
+    QFETCH(bool, wholeSeconds);
 
-    const QString path = scratchPath(QStringLiteral("report.txt"));
-    const QString other = scratchPath(QStringLiteral("other.txt"));
+    QString folder = scratch->path();
+    std::optional<LoopMount> disk;
+    if (wholeSeconds) {
+        folder = scratchPath(QStringLiteral("mount"));
+        QVERIFY(QDir().mkdir(folder));
+        disk.emplace(scratchPath(QStringLiteral("disk.img")), 1, "ext2",
+                     QStringList{"-q", "-F", "-I", "128"}, folder);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->refusal()));
+        waitForANewSecond();
+    }
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QString other = folder + QStringLiteral("/other.txt");
     const QByteArray name = QFile::encodeName(path);
     QVERIFY(writeFile(path, "old report\n"));
     QCOMPARE(::chmod(name.constData(), 0644), 0);
-    const ino_t old = statusOf(path).st_ino;
+    if (change == Change::Attribute && ::setxattr(name.constData(), "user.note", "old", 3, 0) != 0)
+        QSKIP(qPrintable(QStringLiteral("no user attributes here: ") + reasonFor(errno)));
+    const struct stat before = statusOf(path);
+    QStringList entries = entriesOf(folder);
     int changed = -1;
-    const auto change = [&] {
-        changed = secondName ? ::link(name.constData(), QFile::encodeName(other).constData())
-                             : ::chmod(name.constData(), 0604);
+    struct stat changedFile {
+    };
+    const auto makeChange = [&] {
+        const QByteArray otherName = QFile::encodeName(other);
+        switch (change) {
+        case Change::SecondName:
+            changed = ::link(name.constData(), otherName.constData());
+            break;
+        case Change::Mode:
+            changed = ::chmod(name.constData(), 0604);
+            break;
+        case Change::Attribute:
+            changed = ::setxattr(name.constData(), "user.note", "kept", 4, 0);
+            break;
+        case Change::MovedAside:
+            changed = ::rename(name.constData(), otherName.constData()) == 0 &&
+                              writeFile(path, "newcomer\n")
+                          ? 0
+                          : -1;
+            break;
+        }
+        changedFile = statusOf(change == Change::MovedAside ? other : path);
     };
 
-    const Outcome outcome = writeOnThread(path, {Filter::StopAtSync}, atFirstHeldCall(change));
+    const QVector<Filter> filters = wholeSeconds
+                                        ? QVector<Filter>{Filter::NoNameSwaps, Filter::StopAtSync}
+                                        : QVector<Filter>{Filter::StopAtSync};
+    const Outcome outcome = writeOnThread(path, filters, atFirstHeldCall(makeChange));
     if (!outcome.filtered)
         QSKIP(qPrintable(outcome.filterRefusal));
+    QCOMPARE(changed, 0);
+    if (wholeSeconds && changedFile.st_ctim.tv_sec != before.st_ctim.tv_sec)
+        QSKIP("the clock passed into the next second while the case ran");
 
     QVERIFY2(outcome.written, qPrintable(outcome.reason));
-    QCOMPARE(changed, 0);
-    const struct stat now = statusOf(path);
-    QCOMPARE(now.st_ino, old);
-    QCOMPARE(now.st_mode & 07777, mode_t(secondName ? 0644 : 0604));
-    QCOMPARE(readFile(path), report());
-    QStringList kept{QStringLiteral("report.txt")};
-    if (secondName) {
+    const struct stat now = statusOf(change == Change::MovedAside ? other : path);
+    QCOMPARE(now.st_ino, before.st_ino);
+    QCOMPARE(now.st_mode & 07777, mode_t(change == Change::Mode ? 0604 : 0644));
+    if (change == Change::MovedAside) {
+        QCOMPARE(readFile(path), QByteArray("newcomer\n"));
         QCOMPARE(readFile(other), report());
-        kept.prepend(QStringLiteral("other.txt"));
+    } else {
+        QCOMPARE(readFile(path), report());
     }
-    QCOMPARE(entriesOf(scratch->path()), kept);
+    if (change == Change::SecondName)
+        QCOMPARE(readFile(other), report());
+    if (change == Change::Attribute)
+        QCOMPARE(attribute(path, "user.note"), QByteArray("kept"));
+    if (change == Change::SecondName || change == Change::MovedAside)
+        entries << QStringLiteral("other.txt");
+    entries.sort();
+    QCOMPARE(entriesOf(folder), entries);
+}
+
+void TestReportFile::writesABindMountedFileInPlace_data()
+{
+    addOlderKernels();
 }
 
 // A mount point is written in place at once, as a plain open writes it; the
@@ -480,6 +646,8 @@ void TestReportFile::keepsWhatChangesWhileTheReportIsWritten()
 // time from where the test set it.
 void TestReportFile::writesABindMountedFileInPlace()
 {
+    QFETCH(Filter, kernel);
+
     const QString folder = scratchPath(QStringLiteral("folder"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/report.txt");
@@ -492,7 +660,7 @@ void TestReportFile::writesABindMountedFileInPlace()
     const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, 0), 0);
 
-    const Outcome outcome = writeOnThread(path, {Filter::NoUnnamedFiles});
+    const Outcome outcome = writeOnThread(path, {Filter::NoUnnamedFiles, kernel});
     const QStringList left = entriesOf(folder);
     const struct stat folderAfter = statusOf(folder);
     mount.unmount();
@@ -545,32 +713,32 @@ void TestReportFile::sizeLimitKeepsTheOldFile_data()
     QTest::addColumn<Filter>("filter");
     QTest::addColumn<int>("nameLength");
     QTest::addColumn<bool>("existing");
-    QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<int>("links");       // dangling links in a row that lead to the name
     QTest::addColumn<bool>("secondName"); // the old file has a hard link, so it is written in place
 
-    QTest::newRow("old file") << Filter::None << 10 << true << false << false;
+    QTest::newRow("old file") << Filter::None << 10 << true << 0 << false;
     QTest::newRow("old file, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 10 << true << false << false;
+        << Filter::NoUnnamedFiles << 10 << true << 0 << false;
     QTest::newRow("old file with the longest name, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 255 << true << false << false;
-    QTest::newRow("old file with a second hard link")
-        << Filter::None << 10 << true << false << true;
-    QTest::newRow("new file") << Filter::None << 10 << false << false << false;
+        << Filter::NoUnnamedFiles << 255 << true << 0 << false;
+    QTest::newRow("old file with a second hard link") << Filter::None << 10 << true << 0 << true;
+    QTest::newRow("new file") << Filter::None << 10 << false << 0 << false;
     QTest::newRow("new file, no unnamed temporary files")
-        << Filter::NoUnnamedFiles << 10 << false << false << false;
-    QTest::newRow("new file through a dangling link")
-        << Filter::None << 10 << false << true << false;
+        << Filter::NoUnnamedFiles << 10 << false << 0 << false;
+    QTest::newRow("new file through a dangling link") << Filter::None << 10 << false << 1 << false;
+    QTest::newRow("new file through 40 dangling links, as many as the kernel follows")
+        << Filter::None << 10 << false << 40 << false;
 }
 
 // The report passes the size limit: the old file stays as it was under
-// every name, a new one is removed (a link that led to it stays), and no
+// every name, a new one is removed (the links that led to it stay), and no
 // temporary file is left.
 void TestReportFile::sizeLimitKeepsTheOldFile()
 {
     QFETCH(Filter, filter);
     QFETCH(int, nameLength);
     QFETCH(bool, existing);
-    QFETCH(bool, throughALink);
+    QFETCH(int, links);
     QFETCH(bool, secondName);
 
     QVERIFY(report().size() > 512);
@@ -579,11 +747,15 @@ void TestReportFile::sizeLimitKeepsTheOldFile()
     if (existing)
         QVERIFY(writeFile(path, "old report\n"));
     QStringList kept = existing ? QStringList(name) : QStringList();
-    if (throughALink) {
-        QVERIFY(QFile::link(name, scratchPath(QStringLiteral("link.txt"))));
-        path = scratchPath(QStringLiteral("link.txt"));
-        kept << QStringLiteral("link.txt");
+    // link1.txt -> link2.txt -> ... -> the name
+    for (int link = links; link >= 1; --link) {
+        const QString linkName = QStringLiteral("link%1.txt").arg(link);
+        const QString target = link == links ? name : QStringLiteral("link%1.txt").arg(link + 1);
+        QVERIFY(QFile::link(target, scratchPath(linkName)));
+        kept << linkName;
     }
+    if (links > 0)
+        path = scratchPath(QStringLiteral("link1.txt"));
     const QString other = scratchPath(QStringLiteral("other.txt"));
     if (secondName) {
         QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
@@ -633,6 +805,105 @@ void TestReportFile::fullDiskKeepsAFileWithTwoNames()
     QCOMPARE(readFile(other), QByteArray("old report\n"));
     QCOMPARE(entriesOf(folder), (QStringList{QStringLiteral("filler"), QStringLiteral("other.txt"),
                                              QStringLiteral("report.txt")}));
+}
+
+void TestReportFile::endsAsAPlainWriteOnAFullDisk_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<int>("mebibytes");
+    QTest::addColumn<QStringList>("options"); // mkfs's
+    QTest::addColumn<int>("oldSize");
+    QTest::addColumn<int>("reportSize");
+    QTest::addColumn<qint64>("free"); // 0: not one block more goes in
+    QTest::addColumn<bool>("shared"); // a copy shares the old file's blocks (reflink)
+    QTest::addColumn<Left>("left");
+
+    // The smallest images mkfs takes, sparse; made over whatever is there.
+    const QStringList btrfs{"-q", "-f"};
+    const QStringList xfs = btrfs;
+    const QStringList ext{"-q", "-F"};
+    const int mebibyte = 1 << 20;
+    QTest::newRow("btrfs, 3.9 MB over 4 MiB with 1 MiB free, which the old blocks free up")
+        << QByteArray("btrfs") << 110 << btrfs << 4 * mebibyte << 3900000 << qint64(mebibyte)
+        << false << Left::Report;
+    QTest::newRow("btrfs, 1,600 bytes over 40,000 with no room left")
+        << QByteArray("btrfs") << 110 << btrfs << 40000 << 1600 << qint64(0) << false
+        << Left::Report;
+    QTest::newRow("btrfs, 4 MiB over 4 MiB that a copy shares, 1 MiB free: no room for either")
+        << QByteArray("btrfs") << 110 << btrfs << 4 * mebibyte << 4 * mebibyte << qint64(mebibyte)
+        << true << Left::Nothing;
+    QTest::newRow("XFS, 3.9 MB over 4 MiB with 1.2 MB free, the reservation refused")
+        << QByteArray("xfs") << 300 << xfs << 4 * mebibyte << 3900000 << qint64(1200000) << false
+        << Left::Report;
+    QTest::newRow("XFS, 6 MiB over 4 MiB with 1 MiB free: no room for either")
+        << QByteArray("xfs") << 300 << xfs << 4 * mebibyte << 6 * mebibyte << qint64(mebibyte)
+        << false << Left::OldContent;
+    QTest::newRow("ext2, 60,000 bytes over 40,000 with no room left: no room for either")
+        << QByteArray("ext2") << 1 << ext << 40000 << 60000 << qint64(0) << false
+        << Left::OldContent;
+    QTest::newRow("ext2, 30,000 bytes over 40,000 with no room left")
+        << QByteArray("ext2") << 1 << ext << 40000 << 30000 << qint64(0) << false << Left::Report;
+    QTest::newRow("ext4, 60,000 bytes over 40,000 with no room left: no room for either")
+        << QByteArray("ext4") << 2 << ext << 40000 << 60000 << qint64(0) << false
+        << Left::OldContent;
+}
+
+// A disk of the test's own, full: where the room a plain write of the name
+// would find (once its truncation frees the old blocks) holds the report,
+// the export writes it whole; where it does not, the export fails, and the
+// file keeps its old content where the disk plainly has no room, or is
+// left empty: never the report's start over the old content. The file
+// systems that reserve no room for a copy on write (btrfs), refuse a
+// reservation a plain write does not need (XFS), or reserve none (ext2).
+void TestReportFile::endsAsAPlainWriteOnAFullDisk()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(int, mebibytes);
+    QFETCH(QStringList, options);
+    QFETCH(int, oldSize);
+    QFETCH(int, reportSize);
+    QFETCH(qint64, free);
+    QFETCH(bool, shared);
+    QFETCH(Left, left);
+
+    const QString folder = scratchPath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkdir(folder));
+    LoopMount disk(scratchPath(QStringLiteral("disk.img")), mebibytes, type.constData(), options,
+                   folder);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.refusal()));
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QByteArray old(oldSize, 'o');
+    QVERIFY(writeFile(path, old));
+    if (shared) {
+        const QString copy = folder + QStringLiteral("/copy.txt");
+        const int from = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const int to =
+            ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const bool cloned = from >= 0 && to >= 0 && ::ioctl(to, FICLONE, from) == 0;
+        const int error = errno;
+        ::close(from);
+        ::close(to);
+        if (!cloned)
+            QSKIP(qPrintable(QStringLiteral("no copy can share a file's blocks here: ") +
+                             reasonFor(error)));
+    }
+    QVERIFY(fillUp(folder + QStringLiteral("/filler"), free));
+    const QStringList entries = entriesOf(folder);
+    const QByteArray report(reportSize, 'r');
+
+    QString reason;
+    const bool written = zeqa::writeReportFile(path, report, reason);
+
+    QVERIFY2(written == (left == Left::Report), qPrintable(reason));
+    if (!written)
+        QCOMPARE(reason, reasonFor(ENOSPC));
+    const QByteArray now = readFile(path);
+    QCOMPARE(now.size(), left == Left::Report       ? reportSize
+                         : left == Left::OldContent ? oldSize
+                                                    : 0);
+    QVERIFY(now == (left == Left::Report ? report : left == Left::OldContent ? old : QByteArray()));
+    QCOMPARE(entriesOf(folder), entries);
 }
 
 // Another open file of the file holds a read lease, as a file server holds
@@ -835,10 +1106,17 @@ void TestReportFile::endsAsAPlainWriteEnds()
     QCOMPARE(after.st_ino != old, plainWriteKeepsAll);
 }
 
+void TestReportFile::writesInPlaceInAnAppendOnlyFolder_data()
+{
+    addOlderKernels();
+}
+
 // Names may be added to an append-only folder (chattr +a), never renamed
 // or removed: the file is written in place, and nothing is left there.
 void TestReportFile::writesInPlaceInAnAppendOnlyFolder()
 {
+    QFETCH(Filter, kernel);
+
     const QString folder = scratchPath(QStringLiteral("folder"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/report.txt");
@@ -851,14 +1129,80 @@ void TestReportFile::writesInPlaceInAnAppendOnlyFolder()
     // Taken back whatever happens, or the scratch folder could not go.
     const auto removable = qScopeGuard([folder, flags] { setInodeFlags(folder, flags); });
 
-    QString reason;
-    const bool written = zeqa::writeReportFile(path, report(), reason);
+    const Outcome outcome = writeOnThread(path, {kernel});
     const QStringList left = entriesOf(folder);
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
 
-    QVERIFY2(written, qPrintable(reason));
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
     QCOMPARE(readFile(path), report());
     QCOMPARE(statusOf(path).st_ino, old);
     QCOMPARE(left, QStringList(QStringLiteral("report.txt")));
+}
+
+// A folder that may be entered and written but not read: its flags cannot
+// be read, so it cannot be told whether a temporary file could be removed
+// from it again, and the file is written in place. Run on a thread without
+// the rights that pass over a folder's permissions.
+void TestReportFile::writesInPlaceInAFolderItMayNotRead()
+{
+    const QString folder = scratchPath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/report.txt");
+    QVERIFY(writeFile(path, "old report\n"));
+    const ino_t old = statusOf(path).st_ino;
+    const QByteArray folderName = QFile::encodeName(folder);
+    QCOMPARE(::chmod(folderName.constData(), 0300), 0);
+    const auto readable = qScopeGuard([folderName] { ::chmod(folderName.constData(), 0755); });
+
+    QString refusal;
+    Outcome outcome;
+    std::thread writer([&] {
+        if (!dropCapability(CAP_DAC_OVERRIDE) || !dropCapability(CAP_DAC_READ_SEARCH)) {
+            refusal = QStringLiteral("the thread cannot give up its rights over permissions: ") +
+                      reasonFor(errno);
+            return;
+        }
+        outcome.written = zeqa::writeReportFile(path, report(), outcome.reason);
+    });
+    writer.join();
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QCOMPARE(readFile(path), report());
+    QCOMPARE(statusOf(path).st_ino, old);
+    QCOMPARE(entriesOf(folder), QStringList(QStringLiteral("report.txt")));
+}
+
+// The file and its folder go before the export looks for the file's entry:
+// there is none, and the report goes into the opened file, as a plain
+// write puts it there.
+void TestReportFile::writesAFileWhoseFolderGoesMeanwhile()
+{
+    const QString folder = scratchPath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/report.txt");
+    QVERIFY(writeFile(path, "old report\n"));
+    const int opened = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(opened >= 0);
+    bool removed = false;
+    const auto removeTheFolder = [&] { removed = QFile::remove(path) && QDir().rmdir(folder); };
+
+    const Outcome outcome =
+        writeOnThread(path, {Filter::StopAtLookUp}, atFirstHeldCall(removeTheFolder));
+    QByteArray reportInOpened(report().size() + 1, '\0');
+    const ssize_t got = ::pread(opened, reportInOpened.data(), reportInOpened.size(), 0);
+    ::close(opened);
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
+
+    QVERIFY(removed);
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QVERIFY(got >= 0);
+    reportInOpened.truncate(int(got));
+    QCOMPARE(reportInOpened, report());
+    QVERIFY(entriesOf(scratch->path()).isEmpty());
 }
 
 // The program's output goes to a log (appended, as a shell does with >>):
@@ -892,6 +1236,31 @@ void TestReportFile::writesTheProgramsOwnOutputInPlace()
     QVERIFY(afterwards);
     QCOMPARE(statusOf(log).st_ino, old);
     QCOMPARE(readFile(log), report() + "later output\n");
+}
+
+// A socket cannot be opened: the export fails with the open's reason, as a
+// plain open does, and the socket stays.
+void TestReportFile::refusesASocketAsAPlainOpenDoes()
+{
+    const QString path = scratchPath(QStringLiteral("socket"));
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(listening >= 0);
+    const auto closeSocket = qScopeGuard([listening] { ::close(listening); });
+    QCOMPARE(::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const struct stat before = statusOf(path);
+
+    QString reason;
+    QVERIFY(!zeqa::writeReportFile(path, report(), reason));
+    QCOMPARE(reason, reasonFor(ENXIO));
+    const struct stat after = statusOf(path);
+    QVERIFY(S_ISSOCK(after.st_mode));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("socket")));
 }
 
 // A tmpfs whose inodes are all taken: no temporary file can be made, and
@@ -948,6 +1317,80 @@ void TestReportFile::keepsAFileMadeMeanwhileAtTheLinksEnd()
     QCOMPARE(readFile(end), QByteArray("another program's\n"));
     QCOMPARE(entriesOf(scratch->path()),
              (QStringList{QStringLiteral("link.txt"), QStringLiteral("report.txt")}));
+}
+
+// The export makes the file, and before it reserves room for the report
+// another program puts a file of its own at the name. The disk is full:
+// the export fails, and the file at the name, no longer the one it made,
+// stays.
+void TestReportFile::keepsAFileThatTakesTheMadeFilesName()
+{
+    const QString folder = scratchPath(QStringLiteral("mount"));
+    QVERIFY(QDir().mkdir(folder));
+    ScratchMount mount(folder, "size=4k");
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.refusal()));
+    QVERIFY(writeFile(folder + QStringLiteral("/filler"), QByteArray(4096, 'f')));
+    const QString path = folder + QStringLiteral("/report.txt");
+    struct stat taken {
+    };
+    const auto takeTheName = [&] {
+        QFile::remove(path);
+        if (writeFile(path, QByteArray()))
+            taken = statusOf(path);
+    };
+
+    const Outcome outcome =
+        writeOnThread(path, {Filter::StopAtReserve}, atFirstHeldCall(takeTheName));
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
+
+    QVERIFY(!outcome.written);
+    QCOMPARE(outcome.reason, reasonFor(ENOSPC));
+    QVERIFY(taken.st_ino != 0);
+    QCOMPARE(statusOf(path).st_ino, taken.st_ino);
+    QCOMPARE(entriesOf(folder),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("report.txt")}));
+}
+
+// The name is a link of one's own in a sticky, world-writable folder, to no
+// file yet. Just after the export found nothing at its end, another user
+// puts a link there, to a file elsewhere: the kernel would not follow it
+// (protected_symlinks), so the export, which walks the links itself to make
+// the file at their end, does not either. It fails as the kernel's open
+// fails, and no file is made. Held at the open that would make the end.
+void TestReportFile::refusesAnotherUsersLinkMetOnTheWay()
+{
+    if (const QString off = protectionOff(QStringLiteral("protected_symlinks")); !off.isEmpty())
+        QSKIP(qPrintable(off));
+    const QString folder = scratchPath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString path = folder + QStringLiteral("/report.txt");
+    const QString next = folder + QStringLiteral("/next.txt");
+    QVERIFY(QFile::link(QStringLiteral("next.txt"), path));
+    QVERIFY(QFile::link(QStringLiteral("../elsewhere.txt"), next));
+    const QString refusal = giveToNobody(next);
+    QVERIFY(QFile::remove(next));
+    if (!refusal.isEmpty())
+        QSKIP(qPrintable(refusal));
+    bool placed = false;
+    const auto placeTheLink = [&](int call) {
+        if (call == 1)
+            placed = QFile::link(QStringLiteral("../elsewhere.txt"), next) &&
+                     giveToNobody(next).isEmpty();
+    };
+
+    const Outcome outcome = writeOnThread(path, {Filter::StopAtCreate}, placeTheLink);
+    if (!outcome.filtered)
+        QSKIP(qPrintable(outcome.filterRefusal));
+
+    QVERIFY(placed);
+    QVERIFY(!outcome.written);
+    QCOMPARE(outcome.reason, reasonFor(EACCES));
+    QCOMPARE(entriesOf(scratch->path()), QStringList(QStringLiteral("shared")));
+    QCOMPARE(entriesOf(folder),
+             (QStringList{QStringLiteral("next.txt"), QStringLiteral("report.txt")}));
 }
 
 // The name is taken at the rename, and the export's own new file is taken

@@ -12,39 +12,51 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
 // How the report gets into the file that the name opens. The name is opened
-// once, as the kernel resolves it, and every decision is taken on the file
-// it opened (its descriptor), never on what the name leads to later.
+// as the kernel resolves it: first so as to make the file where there is
+// none (O_EXCL; at a dangling link's end too, reached link by link), so
+// that the export knows that it made it, then as a plain open opens it,
+// and once more, blocking, where that would wait. Every decision is taken
+// on the file opened (its descriptor), never on what the name leads to
+// later.
 //
 //   what the name opened                       what is done
 //   -----------------------------------------  ---------------------------------
-//   nothing: the open fails                    refused with the open's reason
+//   nothing: the open fails, as it does for a  refused with the open's reason
+//     socket (ENXIO)
 //   a FIFO without a reader, a file under      waited for, as a plain open
 //     another's lease                            waits, then as below
 //   a file this export made (O_EXCL, at a      written in place; removed again
-//     dangling link's end too; not one that      if the export fails
-//     another program made there meanwhile)
-//   a FIFO, device or socket                   written in place; a reader that
+//     dangling link's end too; not one that      if the export fails, where the
+//     another program made there meanwhile)      name it was found under once
+//                                                opened still leads to it
+//   a FIFO or device                           written in place; a reader that
 //                                                leaves fails it ("Broken pipe")
 //   a regular file with a second hard link     written in place
-//   a mount point                              written in place
 //   a standard stream of the program, such as  written in place
 //     the log its output goes to
-//   a file in an append-only or immutable      written in place
-//     directory
 //   any other regular file                     replaced by a temporary file,
 //                                              unless, on the way:
-//     the temporary file cannot be made or     written in place
-//     written: no right, room or inode for it
-//     (EACCES, EPERM, EROFS, EOPNOTSUPP, EBUSY,
-//     ENOSPC, EDQUOT)
+//     its directory entry cannot be found      written in place
+//     again: no /proc, or the directory of
+//     the path the kernel opened is gone
+//     it is a mount point: its mount is not    written in place
+//     its directory's, or cannot be told
+//     its directory is append-only or          written in place
+//     immutable, or the directory's flags
+//     cannot be read
 //     a property of the old file cannot be     written in place
 //     read or given to the temporary file,
 //     whatever the reason
+//     the temporary file cannot be made,       written in place
+//     written, synced or named: no right,
+//     room or inode for it (EACCES, EPERM,
+//     EROFS, EOPNOTSUPP, EBUSY, ENOSPC, EDQUOT)
 //     the temporary file, once written, lacks  written in place
 //     a property of the old file: owner,
 //     group, mode, inode flags, ACL, extended
@@ -52,18 +64,33 @@
 //     itself takes away (set-id bits, a file
 //     capability), which the kernel then
 //     takes from the old file as a write does
-//     the old file gains a hard link or        written in place
-//     changes its mode, owner or group
+//     the old file changes meanwhile: its      written in place
+//     change time moves (a name, the mode,
+//     owner, an attribute, a flag, its
+//     content), or, within one tick of the
+//     file system's clock, it gains a hard
+//     link or changes its mode, owner or group
+//     the name cannot be renamed over: the     written in place
+//     errors above (EPERM in a sticky folder,
+//     EBUSY for a mount point, ...)
 //     the name leads to another file at the    written in place; the other
-//     rename                                   file keeps the name
-//   any other error (EIO, EFBIG, ...)          refused; the old file kept
+//     rename                                   file gets the name back, unless
+//                                                the name has gone again: then
+//                                                it stays at the temporary
+//                                                name, and is not removed
+//   any other error of the replace (EIO,       refused; the old file kept
+//     EFBIG, ...)
 //
 // Writing is write() from the file's start, as a plain write is, so that a
 // file that cannot seek (/proc/self/comm) takes it; a file that cannot be
 // synced (fsync's EINVAL or EROFS, a /proc/sys file) is no failure. Writing
-// in place keeps a regular file's old content where the report cannot go in
-// whole because of a size limit or, where the file system can reserve room,
-// a full disk.
+// a regular file in place keeps its old content where the report cannot go
+// in whole: a size limit it passes, or no room for what it adds to the file
+// (fallocate refuses it, or, where the file system reserves nothing, the
+// disk plainly lacks it). Where room runs out all the same (btrfs copies on
+// write, blocks shared with a copy, ext2 reserves nothing), the file is
+// written as a plain write writes it, emptied first; a write that fails
+// once the file is touched leaves it empty.
 
 namespace zeqa
 {
@@ -158,12 +185,32 @@ PathParts splitPath(const QByteArray &path)
     return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
 }
 
+// Whether the kernel would follow the link `name` in `directory` for this
+// process (fs.protected_symlinks): in a sticky, world-writable directory
+// only its owner's links, and the directory owner's. A setting that cannot
+// be read counts as on.
+bool mayFollow(int directory, const QByteArray &name)
+{
+    QFile protection(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    if (protection.open(QIODevice::ReadOnly) && protection.readAll().trimmed() == "0")
+        return true;
+    struct stat link, folder;
+    if (::fstatat(directory, name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstat(directory, &folder) != 0)
+        return false;
+    const mode_t shared = S_ISVTX | S_IWOTH;
+    return link.st_uid == ::geteuid() || (folder.st_mode & shared) != shared ||
+           folder.st_uid == link.st_uid;
+}
+
 // Where the name leads to no file yet, through a symbolic link or a chain
 // of them, the file at the end is made here with O_EXCL, link by link, so
 // that the export knows it made it: the kernel's own open could only say
 // that the file is there now. The kernel has just followed the same links
-// for stat, under its limit and protections, and found nothing at the end.
-// -1 when no file was made here; the kernel's open then decides.
+// for stat, under its limit and protections, and found nothing at the end;
+// a link may have changed since, so each one followed here is one the
+// kernel would follow. -1 when no file was made here; the kernel's open
+// then decides, and refuses what it protects.
 int makeAtLinksEnd(const QByteArray &name)
 {
     struct stat status;
@@ -172,6 +219,8 @@ int makeAtLinksEnd(const QByteArray &name)
     PathParts link = splitPath(name);
     Descriptor directory(::open(link.directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (int hop = 0; directory.isOpen() && hop < 40; ++hop) { // the kernel's limit of links
+        if (!mayFollow(directory.get(), link.last))
+            return -1;
         char target[PATH_MAX];
         const ssize_t length =
             ::readlinkat(directory.get(), link.last.constData(), target, sizeof target);
@@ -254,12 +303,61 @@ int sync(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno;
 }
 
+// Whether the disk has room for `size` bytes in the file once its own
+// blocks are freed, as a plain write's truncation frees them. Counted
+// generously (root's reserve too): a wrong yes costs the old content only
+// where a plain write would lose it as well. A file system that counts no
+// blocks (/proc) has room.
+bool mayHaveRoom(int fd, const struct stat &status, off_t size)
+{
+    struct statvfs volume;
+    if (::fstatvfs(fd, &volume) != 0 || volume.f_blocks == 0 || volume.f_frsize == 0)
+        return true;
+    const quint64 block = volume.f_frsize;
+    const quint64 needed = (quint64(size) + block - 1) / block * block;
+    return needed <= quint64(volume.f_bfree) * block + quint64(status.st_blocks) * 512;
+}
+
+// The room that the report needs beyond the file's own blocks, reserved
+// before the file is touched (fallocate, Linux): past its end, or from its
+// start where it has holes. Only that much, as overwriting its own blocks
+// needs none where nothing copies on write, and XFS reserves for the whole
+// range as if none of it were there. Where the file system reserves
+// nothing, the file is written only if the disk has room for the report at
+// all.
+int reserveRoom(int fd, off_t size)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return errno;
+    // The first hole; the file's end where it has none.
+    const off_t hole = ::lseek(fd, 0, SEEK_HOLE);
+    if (hole >= 0 && ::lseek(fd, 0, SEEK_SET) != 0)
+        return errno;
+    const off_t from = hole >= qMin(size, status.st_size) ? status.st_size : 0;
+    if (size <= from || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, from, size - from) == 0)
+        return 0;
+    if (errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    return mayHaveRoom(fd, status, size) ? 0 : ENOSPC;
+}
+
+// As a plain write writes the file: emptied, then written from the start.
+int writeAsAPlainWrite(int fd, const QByteArray &report)
+{
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return errno;
+    return writeAll(fd, report);
+}
+
 // A regular file keeps its old content until the report can be written
-// whole: a size limit the report passes, and room that cannot be reserved
-// (fallocate, Linux; a file system that reserves none is written all the
-// same), fail before it is touched. Written from the start and only then
-// cut to the report's length. A FIFO, device or socket has nothing to
-// keep, truncate or sync.
+// whole: a size limit the report passes, and a disk without room for it,
+// fail before it is touched. Written from the start and only then cut to
+// the report's length. Where the room is not there after all (copy on
+// write: btrfs, blocks shared with a copy; a file system that reserves
+// none), the file is written as a plain write writes it; a write that fails
+// once the file is touched leaves it empty, never part new and part old. A
+// FIFO or device has nothing to keep, truncate or sync.
 int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     if (!S_ISREG(status.st_mode)) {
@@ -267,20 +365,28 @@ int writeInPlace(Descriptor &file, const struct stat &status, const QByteArray &
             return error;
         return file.close();
     }
+    const int fd = file.get();
     const off_t size = off_t(report.size());
     rlimit limit;
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
         return errno;
     if (limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
         return EFBIG;
-    if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
-        return errno;
-    if (const int error = writeAll(file.get(), report))
+    if (const int error = reserveRoom(fd, size))
         return error;
-    if (::ftruncate(file.get(), size) != 0)
+    int error = writeAll(fd, report);
+    if (error == ENOSPC || error == EDQUOT)
+        error = writeAsAPlainWrite(fd, report);
+    if (error != 0) {
+        // Written into, the file holds the report's start over the old
+        // content.
+        if (::lseek(fd, 0, SEEK_CUR) != 0)
+            ::ftruncate(fd, 0);
+        return error;
+    }
+    if (::ftruncate(fd, size) != 0)
         return errno;
-    if (const int error = sync(file.get()))
+    if (const int error = sync(fd))
         return error;
     return file.close();
 }
@@ -313,9 +419,11 @@ QByteArray procPath(int fd)
     return "/proc/self/fd/" + QByteArray::number(fd);
 }
 
-// The path the kernel opened, read from /proc/self/fd; the entry found
-// there must still be the open file.
-bool findEntry(int fd, const struct stat &status, Entry &entry)
+// The path the kernel opened, read from /proc/self/fd. Its name is used
+// only to rename over it or to remove a made file, and is looked at again
+// then; a name removed meanwhile ("... (deleted)") leaves the file without
+// links, which unchanged() sees.
+bool findEntry(int fd, Entry &entry)
 {
     const QByteArray link = procPath(fd);
     char path[PATH_MAX + 1];
@@ -326,25 +434,30 @@ bool findEntry(int fd, const struct stat &status, Entry &entry)
     entry.directory =
         Descriptor(::open(parts.directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     entry.name = parts.last;
-    return entry.directory.isOpen() && stillNames(entry, status);
+    return entry.directory.isOpen();
 }
 
-// statx attributes (Linux); false where the kernel or file system cannot
-// tell.
-bool hasAttribute(int fd, quint64 attribute)
+// The mount that an open file is on, from /proc/self/fdinfo (Linux 3.15);
+// -1 where it cannot be read.
+int mountOf(int fd)
 {
-    struct statx status;
-    return ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &status) == 0 &&
-           (status.stx_attributes_mask & attribute) != 0 &&
-           (status.stx_attributes & attribute) != 0;
+    QFile information(QStringLiteral("/proc/self/fdinfo/%1").arg(fd));
+    if (!information.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : information.readAll().split('\n'))
+        if (line.startsWith("mnt_id:"))
+            return line.mid(7).trimmed().toInt();
+    return -1;
 }
 
-// A mount point cannot be renamed over (the attribute from Linux 5.8 on;
-// where the kernel cannot tell, the rename's EBUSY still sends the file to
-// be written in place).
-bool isMountPoint(int fd)
+// A mount point cannot be renamed over: its mount is not that of the
+// directory that holds its name. Told so on any kernel, a bind mount of a
+// file from the same file system too (statx tells it only from Linux 5.8);
+// where the mounts cannot be told, as if it were one.
+bool isMountPoint(int fd, const Entry &entry)
 {
-    return hasAttribute(fd, STATX_ATTR_MOUNT_ROOT);
+    const int own = mountOf(fd);
+    return own < 0 || own != mountOf(entry.directory.get());
 }
 
 // A log that the program's output goes to: replaced, it would go on
@@ -357,14 +470,6 @@ bool isStandardStream(const struct stat &status)
             return true;
     }
     return false;
-}
-
-// An append-only directory (chattr +a) lets a temporary file be named there
-// but never renamed or removed again; an immutable one (+i) lets none be
-// made.
-bool forbidsRemoval(const Entry &entry)
-{
-    return hasAttribute(entry.directory.get(), STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE);
 }
 
 using Attributes = QMap<QByteArray, QByteArray>;
@@ -406,6 +511,19 @@ int readFlags(int fd, int &flags)
     if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
         return 0;
     return errno == ENOTTY || errno == EOPNOTSUPP || errno == EINVAL ? 0 : errno;
+}
+
+// An append-only directory (chattr +a) lets a temporary file be named there
+// but never renamed or removed again; an immutable one (+i) lets none be
+// made. Read with FS_IOC_GETFLAGS, which any kernel has, on the directory
+// opened for reading; one whose flags cannot be read is taken for either.
+bool forbidsRemoval(const Entry &entry)
+{
+    const Descriptor directory(
+        ::openat(entry.directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int flags = 0;
+    return !directory.isOpen() || readFlags(directory.get(), flags) != 0 ||
+           (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
 }
 
 // What a new file must have of the old one to take its place.
@@ -480,8 +598,10 @@ int carryProperties(const Properties &old, int to)
     return ::fchmod(to, old.mode & 07777) == 0 ? 0 : errno;
 }
 
-// Any change of the file's names, mode, owner, group or attributes moves
-// its change time.
+// Any change of the file moves its change time: a name, the mode, owner,
+// an attribute, a flag, its content. The links, mode and owner are looked
+// at as well: within one tick of the file system's clock (a second on ext2,
+// or ext4 with small inodes) the time stays as it was.
 bool unchanged(const struct stat &before, const struct stat &now)
 {
     return now.st_nlink == 1 && now.st_ctim.tv_sec == before.st_ctim.tv_sec &&
@@ -589,7 +709,7 @@ private:
 Outcome replace(const Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     Entry entry;
-    if (!findEntry(file.get(), status, entry) || forbidsRemoval(entry))
+    if (!findEntry(file.get(), entry) || isMountPoint(file.get(), entry) || forbidsRemoval(entry))
         return Outcome::writeInPlace();
     // Properties that cannot be read cannot be carried either.
     Properties old;
@@ -618,8 +738,9 @@ Outcome replace(const Descriptor &file, const struct stat &status, const QByteAr
         return Outcome::ofError(error);
     if (const int error = temporary.file.close())
         return Outcome::ofError(error);
-    // The file may have got another hard link, mode, owner, group or ACL by
-    // now, which the replace would split off or undo.
+    // The file may have changed by now: a hard link, mode, owner or
+    // attribute, or what another program wrote, which the replace would
+    // split off, undo or lose.
     struct stat now;
     if (::fstat(file.get(), &now) != 0)
         return Outcome::ofError(errno);
@@ -633,7 +754,7 @@ Outcome replace(const Descriptor &file, const struct stat &status, const QByteAr
 int writeMadeFile(Descriptor &file, const struct stat &status, const QByteArray &report)
 {
     Entry entry;
-    const bool found = findEntry(file.get(), status, entry);
+    const bool found = findEntry(file.get(), entry);
     const int error = writeInPlace(file, status, report);
     if (error != 0 && found && stillNames(entry, status))
         ::unlinkat(entry.directory.get(), entry.name.constData(), 0);
@@ -642,10 +763,9 @@ int writeMadeFile(Descriptor &file, const struct stat &status, const QByteArray 
 
 // The rows of the table above that leave nothing to decide once the file
 // is open.
-bool mayBeReplaced(const Descriptor &file, const struct stat &status)
+bool mayBeReplaced(const struct stat &status)
 {
-    return S_ISREG(status.st_mode) && status.st_nlink == 1 && !isMountPoint(file.get()) &&
-           !isStandardStream(status);
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 && !isStandardStream(status);
 }
 
 // The table above, row by row.
@@ -659,7 +779,7 @@ int putReport(const QByteArray &name, const QByteArray &report)
         return errno;
     if (opened.made)
         return writeMadeFile(opened.file, status, report);
-    if (mayBeReplaced(opened.file, status)) {
+    if (mayBeReplaced(status)) {
         const Outcome outcome = replace(opened.file, status, report);
         if (outcome.kind() != Outcome::WriteInPlace)
             return outcome.error();
