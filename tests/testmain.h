@@ -45,6 +45,21 @@ inline void enterOwnMountTable()
     mountTableRefusal().clear();
 }
 
+// Gives each closed standard stream /dev/null, before the program opens
+// anything: the next file, pipe or socket would take its number otherwise,
+// and whatever the program or a child sends to that stream, or puts in its
+// place, would land there (the sweeper's pipe, the X server's socket).
+inline void openClosedStandardStreams()
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // The lowest free number, which is this stream's.
+        if (::open("/dev/null", O_RDWR) != stream)
+            qFatal("cannot give the closed stream %d /dev/null: %s", stream, std::strerror(errno));
+    }
+}
+
 // Removes `folder` once the test program has ended, however it ended,
 // killed too: a process of its own waits for the end of a pipe that only
 // the program holds. Forked twice and in a session of its own, so that
@@ -89,12 +104,14 @@ inline void sweepWhenTheProgramEnds(const QString &folder)
 // QSettings takes its folder from the environment once, when first used,
 // so this comes before anything else in main, while the program has a
 // single thread (a child process makes its own); it also gives the program
-// its own mount table.
+// its own mount table, and a closed standard stream /dev/null.
 class TestHome
 {
 public:
     TestHome() : folder(QDir::tempPath() + QStringLiteral("/zeqa-test-XXXXXX"))
     {
+        // Making the folder keeps nothing open.
+        openClosedStandardStreams();
         if (!folder.isValid())
             qFatal("cannot make a scratch folder: %s", qPrintable(folder.errorString()));
         sweepWhenTheProgramEnds(folder.path());
