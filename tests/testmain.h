@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +45,15 @@ inline void enterOwnMountTable()
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return refused("making / private");
     mountTableRefusal().clear();
+}
+
+// The test program's own file, as the kernel names it now. The program
+// reads it before it has a mount table of its own: in a chroot the kernel
+// names the file from outside the chroot after that, where no path leads,
+// and QCoreApplication::applicationFilePath() is then empty.
+inline QString programFileNow()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
 // Gives each closed standard stream /dev/null, before the program opens
@@ -115,6 +126,7 @@ public:
         if (!folder.isValid())
             qFatal("cannot make a scratch folder: %s", qPrintable(folder.errorString()));
         sweepWhenTheProgramEnds(folder.path());
+        program = programFileNow();
         enterOwnMountTable();
         // Others may pass through to the scratch folders, as a test's
         // child running as nobody must, and make their own beside them.
@@ -145,6 +157,9 @@ public:
         return active() && path.startsWith(active()->folder.path() + QLatin1Char('/'));
     }
 
+    // The test program's own file; empty when its main made no TestHome.
+    static QString programFile() { return active() ? active()->program : QString(); }
+
 private:
     static const TestHome *&active()
     {
@@ -153,6 +168,15 @@ private:
     }
 
     QTemporaryDir folder;
+    QString program;
+};
+
+// A child process that runs the test program's own file, for what a test
+// must do apart from the program itself; its environment tells it what.
+class ChildTestProgram : public QProcess
+{
+public:
+    ChildTestProgram() { setProgram(TestHome::programFile()); }
 };
 
 // QTEST_MAIN for a suite that drives no window: in a home of its own and

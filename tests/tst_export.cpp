@@ -689,14 +689,14 @@ void TestExport::failedWriteKeepsThePreviousFile()
 int TestExport::exportInChildProcess(const QString &path, bool html, const char *limit,
                                      QList<Shown> &shown)
 {
-    QProcess child;
+    ChildTestProgram child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(childTargetVariable), path);
     environment.insert(QLatin1String(childFormatVariable), html ? "1" : "0");
     environment.insert(QLatin1String(childLimitVariable), QLatin1String(limit));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    child.start();
     // Only against a hang: the export itself takes a moment.
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit)
         return -1;

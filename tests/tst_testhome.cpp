@@ -83,13 +83,13 @@ private slots:
     void runsWithAStandardStreamClosed();
 
 private:
-    void startChild(QProcess &child, const QString &machineTemporary,
+    void startChild(ChildTestProgram &child, const QString &machineTemporary,
                     const QProcessEnvironment &extra = QProcessEnvironment());
 };
 
 // The child's temporary files go where the machine's would (TMPDIR): a
 // scratch folder of the test's stands in for it.
-void TestTestHome::startChild(QProcess &child, const QString &machineTemporary,
+void TestTestHome::startChild(ChildTestProgram &child, const QString &machineTemporary,
                               const QProcessEnvironment &extra)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -98,7 +98,7 @@ void TestTestHome::startChild(QProcess &child, const QString &machineTemporary,
     environment.insert(extra);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    child.start();
 }
 
 // What the child said; a report with no file when it said nothing.
@@ -132,7 +132,7 @@ void TestTestHome::killedProgramLeavesNothingBehind()
 {
     QTemporaryDir machineTemporary;
     QVERIFY(machineTemporary.isValid());
-    QProcess child;
+    ChildTestProgram child;
     startChild(child, machineTemporary.path());
     const Report report = readReport(child);
     QVERIFY(!report.file.isEmpty());
@@ -166,7 +166,7 @@ void TestTestHome::runsWithAStandardStreamClosed()
     QVERIFY(machineTemporary.isValid());
     QProcessEnvironment closed;
     closed.insert(QLatin1String(closedStreamVariable), QString::number(stream));
-    QProcess child;
+    ChildTestProgram child;
     startChild(child, machineTemporary.path(), closed);
     const Report report = readReport(child);
     QVERIFY(!report.file.isEmpty());
