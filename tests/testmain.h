@@ -13,10 +13,12 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,14 +73,34 @@ inline void openClosedStandardStreams()
     }
 }
 
+// The variable that tells a child test program which of the numbers it
+// holds is its parent's end of the parent's sweeper's pipe.
+constexpr char parentSweeperVariable[] = "ZEQA_TEST_PARENT_SWEEPER";
+
+// The parent's end of its sweeper's pipe where a test program started this
+// one as a ChildTestProgram; -1 otherwise. Taken out of the environment, so
+// that a program this one starts in another way never takes a number it
+// holds for something else for it.
+inline int takeParentSweeperPipe()
+{
+    bool given = false;
+    const int pipe = qEnvironmentVariableIntValue(parentSweeperVariable, &given);
+    qunsetenv(parentSweeperVariable);
+    return given && ::fcntl(pipe, F_GETFD) >= 0 ? pipe : -1;
+}
+
 // Removes `folder` once the test program has ended, however it ended,
 // killed too: a process of its own waits for the end of a pipe that only
-// the program holds. Forked twice and in a session of its own, so that
-// what ends the program and its children (Ctrl-C in a terminal, CTest
-// killing a test that ran out of time) leaves it be; forked before the
-// program has a mount table of its own, so that it removes the folder as
-// the machine sees it, without the program's mounts.
-inline void sweepWhenTheProgramEnds(const QString &folder)
+// the program holds, and the child test programs it starts, which may
+// still be at work in the folder. The sweeper holds its parent's sweeper
+// back in turn (`parentPipe`, -1 for none), so that the parent's sweep,
+// which takes this folder too, comes after this one, never beside it.
+// Forked twice and in a session of its own, so that what ends the program
+// and its children (Ctrl-C in a terminal, CTest killing a test that ran
+// out of time) leaves it be; forked before the program has a mount table
+// of its own, so that it removes the folder as the machine sees it,
+// without the program's mounts. Returns the program's end of the pipe.
+inline int sweepWhenTheProgramEnds(const QString &folder, int parentPipe)
 {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
@@ -93,8 +115,13 @@ inline void sweepWhenTheProgramEnds(const QString &folder)
         const int nothing = ::open("/dev/null", O_RDWR);
         for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
             ::dup2(nothing, stream);
-        ::dup2(ends[0], 3);
-        ::closefrom(4);
+        // Above 4 first, so that neither takes the other's number.
+        const int end = ::fcntl(ends[0], F_DUPFD, 5);
+        const int held = parentPipe < 0 ? -1 : ::fcntl(parentPipe, F_DUPFD, 5);
+        ::dup2(end, 3);
+        if (held >= 0)
+            ::dup2(held, 4);
+        ::closefrom(held >= 0 ? 5 : 4);
         char byte;
         while (::read(3, &byte, 1) < 0 && errno == EINTR) {
         }
@@ -103,6 +130,7 @@ inline void sweepWhenTheProgramEnds(const QString &folder)
     }
     ::close(ends[0]);
     ::waitpid(child, nullptr, 0);
+    return ends[1];
 }
 
 // The test program's own settings, data, runtime and scratch folders: a
@@ -125,7 +153,7 @@ public:
         openClosedStandardStreams();
         if (!folder.isValid())
             qFatal("cannot make a scratch folder: %s", qPrintable(folder.errorString()));
-        sweepWhenTheProgramEnds(folder.path());
+        sweeping = sweepWhenTheProgramEnds(folder.path(), takeParentSweeperPipe());
         program = programFileNow();
         enterOwnMountTable();
         // Others may pass through to the scratch folders, as a test's
@@ -159,6 +187,9 @@ public:
 
     // The test program's own file; empty when its main made no TestHome.
     static QString programFile() { return active() ? active()->program : QString(); }
+    // The program's end of its sweeper's pipe; -1 when its main made no
+    // TestHome.
+    static int sweeperPipe() { return active() ? active()->sweeping : -1; }
 
 private:
     static const TestHome *&active()
@@ -168,15 +199,53 @@ private:
     }
 
     QTemporaryDir folder;
+    int sweeping = -1;
     QString program;
 };
 
+// Has the calling process killed once its parent has gone, and at once if
+// its parent is no longer `parent`, having gone already. The kernel drops
+// this when the process changes its user or rights; a child that does
+// must ask again.
+inline void endWithParent(pid_t parent)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        ::raise(SIGKILL);
+}
+
 // A child process that runs the test program's own file, for what a test
-// must do apart from the program itself; its environment tells it what.
+// must do apart from the program itself; `variables`, set in the program's
+// environment, tell it what; its errors go where the program's go. It is
+// killed when the test program ends,
+// however that ends, and holds the program's sweeper back until it and its
+// own sweeper have gone: nothing of its work comes after the sweep, nor
+// beside it. Started from the main thread, as the parent the kernel
+// watches is the thread that started it.
 class ChildTestProgram : public QProcess
 {
 public:
-    ChildTestProgram() { setProgram(TestHome::programFile()); }
+    explicit ChildTestProgram(const QProcessEnvironment &variables)
+    {
+        setProgram(TestHome::programFile());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(variables);
+        environment.insert(QLatin1String(parentSweeperVariable), QString::number(sweeperPipe));
+        setProcessEnvironment(environment);
+        setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+
+protected:
+    // Between fork and exec, where only such plain calls are safe.
+    void setupChildProcess() override
+    {
+        endWithParent(parent);
+        ::fcntl(sweeperPipe, F_SETFD, 0);
+    }
+
+private:
+    const pid_t parent = ::getpid();
+    const int sweeperPipe = TestHome::sweeperPipe();
 };
 
 // QTEST_MAIN for a suite that drives no window: in a home of its own and

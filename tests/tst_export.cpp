@@ -308,8 +308,11 @@ int limitChild(const QByteArray &limit)
             return 0;
         // nobody may not read the X server's key: no screen of its own.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        const pid_t parent = ::getppid();
         const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
                              ::setuid(nobody) == 0 && ::geteuid() == nobody;
+        // The kernel forgets the parent it was to end with once the user changes.
+        endWithParent(parent);
         return dropped ? 0 : CannotDropRoot;
     }
     return CannotLimit;
@@ -689,13 +692,11 @@ void TestExport::failedWriteKeepsThePreviousFile()
 int TestExport::exportInChildProcess(const QString &path, bool html, const char *limit,
                                      QList<Shown> &shown)
 {
-    ChildTestProgram child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(childTargetVariable), path);
-    environment.insert(QLatin1String(childFormatVariable), html ? "1" : "0");
-    environment.insert(QLatin1String(childLimitVariable), QLatin1String(limit));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment variables;
+    variables.insert(QLatin1String(childTargetVariable), path);
+    variables.insert(QLatin1String(childFormatVariable), html ? "1" : "0");
+    variables.insert(QLatin1String(childLimitVariable), QLatin1String(limit));
+    ChildTestProgram child(variables);
     child.start();
     // Only against a hang: the export itself takes a moment.
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit)

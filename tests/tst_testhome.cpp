@@ -20,8 +20,9 @@ namespace
 const char roleVariable[] = "ZEQA_TEST_HOME_ROLE";
 const char closedStreamVariable[] = "ZEQA_TEST_HOME_CLOSED_STREAM";
 
-// What a child says once its home is made, on one line.
+// What a child test program says once its home is made, on one line.
 struct Report {
+    qint64 pid = 0;        // the process that made the home
     QString file;          // a file in a test's scratch folder
     QByteArray mountPoint; // a tmpfs in that folder; empty where none can be mounted
     QString refusal;       // why none could be mounted
@@ -44,7 +45,7 @@ int reportStream()
 // as a test does in the middle of its work, until it is killed. It says
 // where the file and the tmpfs are once it has written them ten times, by
 // when a sweeper that had gone wrong would have removed the home.
-int runChild()
+int runProgram()
 {
     QFile report;
     if (!report.open(reportStream(), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
@@ -61,44 +62,41 @@ int runChild()
     QSettings settings(QStringLiteral("zeqa-test"), QStringLiteral("child"));
     for (int written = 0;; ++written) {
         if (written == 10)
-            QTextStream(&report) << file << '\t' << (mount.isMounted() ? mountPoint : QString())
-                                 << '\t' << mount.refusal() << Qt::endl;
+            QTextStream(&report) << ::getpid() << '\t' << file << '\t'
+                                 << (mount.isMounted() ? mountPoint : QString()) << '\t'
+                                 << mount.refusal() << Qt::endl;
         settings.setValue(QStringLiteral("written"), written);
         settings.sync();
         ::usleep(10000);
     }
 }
 
-} // namespace
-
-// What a test program leaves on the machine when it is killed, as CTest
-// kills one that runs out of time.
-class TestTestHome : public QObject
+// What a child test program in `role` is told, its temporary files going
+// where the machine's would (TMPDIR).
+QProcessEnvironment childVariables(const char *role, const QString &machineTemporary,
+                                   const QProcessEnvironment &extra = QProcessEnvironment())
 {
-    Q_OBJECT
+    QProcessEnvironment variables = extra;
+    variables.insert(QLatin1String(roleVariable), QLatin1String(role));
+    variables.insert(QStringLiteral("TMPDIR"), machineTemporary);
+    return variables;
+}
 
-private slots:
-    void killedProgramLeavesNothingBehind();
-    void runsWithAStandardStreamClosed_data();
-    void runsWithAStandardStreamClosed();
-
-private:
-    void startChild(ChildTestProgram &child, const QString &machineTemporary,
-                    const QProcessEnvironment &extra = QProcessEnvironment());
-};
-
-// The child's temporary files go where the machine's would (TMPDIR): a
-// scratch folder of the test's stands in for it.
-void TestTestHome::startChild(ChildTestProgram &child, const QString &machineTemporary,
-                              const QProcessEnvironment &extra)
+// A test program that starts a child test program of its own, as the
+// export's tests do, passes on what the child says, and waits to be
+// killed.
+int runParent(int argc, char *argv[])
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(roleVariable), QStringLiteral("program"));
-    environment.insert(QStringLiteral("TMPDIR"), machineTemporary);
-    environment.insert(extra);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const TestHome home;
+    QCoreApplication app(argc, argv);
+    ChildTestProgram child(childVariables("program", QDir::tempPath()));
     child.start();
+    // Only against a hang: the child starts in a moment.
+    if (!child.waitForReadyRead(60000))
+        return 1;
+    QTextStream(stdout) << child.readLine() << Qt::flush;
+    for (;;)
+        ::pause();
 }
 
 // What the child said; a report with no file when it said nothing.
@@ -111,29 +109,57 @@ Report readReport(QProcess &child)
     if (line.endsWith('\n'))
         line.chop(1);
     const QList<QByteArray> fields = line.split('\t');
-    if (fields.size() != 3)
+    if (fields.size() != 4)
         return Report();
-    return {QFile::decodeName(fields[0]), fields[1], QString::fromLocal8Bit(fields[2])};
+    return {fields[0].toLongLong(), QFile::decodeName(fields[1]), fields[2],
+            QString::fromLocal8Bit(fields[3])};
 }
 
-// Kills the child and checks that its sweeper removes all it left, which
-// it does once the child has gone; the wait only guards against a hang.
-void killAndCheckNothingIsLeft(QProcess &child, const QString &machineTemporary)
+// Whether the process is there and not yet ended.
+bool running(qint64 pid)
+{
+    const QByteArray status = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int end = status.lastIndexOf(')');
+    return end > 0 && status.mid(end + 2, 1) != "Z";
+}
+
+// Kills the child and checks that the process that made the home it told
+// of goes too, and that the sweepers remove all they left, which they do
+// once those have gone; the wait only guards against a hang.
+void killAndCheckNothingIsLeft(QProcess &child, const Report &report,
+                               const QString &machineTemporary)
 {
     child.kill();
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    for (int waited = 0; waited < 600 && !entriesOf(machineTemporary).isEmpty(); ++waited)
+    for (int waited = 0;
+         waited < 600 && (running(report.pid) || !entriesOf(machineTemporary).isEmpty()); ++waited)
         QTest::qWait(100);
+    QVERIFY(!running(report.pid));
     QCOMPARE(entriesOf(machineTemporary), QStringList());
 }
+
+} // namespace
+
+// What a test program leaves on the machine when it is killed, as CTest
+// kills one that runs out of time.
+class TestTestHome : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedProgramLeavesNothingBehind();
+    void killedProgramTakesItsChildAlong();
+    void runsWithAStandardStreamClosed_data();
+    void runsWithAStandardStreamClosed();
+};
 
 void TestTestHome::killedProgramLeavesNothingBehind()
 {
     QTemporaryDir machineTemporary;
     QVERIFY(machineTemporary.isValid());
-    ChildTestProgram child;
-    startChild(child, machineTemporary.path());
+    ChildTestProgram child(childVariables("program", machineTemporary.path()));
+    child.start();
     const Report report = readReport(child);
     QVERIFY(!report.file.isEmpty());
 
@@ -144,7 +170,26 @@ void TestTestHome::killedProgramLeavesNothingBehind()
     if (!report.mountPoint.isEmpty() && machineMounts.open(QIODevice::ReadOnly))
         QVERIFY2(!machineMounts.readAll().contains(report.mountPoint),
                  report.mountPoint.constData());
-    killAndCheckNothingIsLeft(child, machineTemporary.path());
+    killAndCheckNothingIsLeft(child, report, machineTemporary.path());
+}
+
+// Killed while a child test program of its own is at work: the child goes
+// too, before it could make again in the home what the sweeper removed.
+void TestTestHome::killedProgramTakesItsChildAlong()
+{
+    QTemporaryDir machineTemporary;
+    QVERIFY(machineTemporary.isValid());
+    ChildTestProgram child(childVariables("parent", machineTemporary.path()));
+    child.start();
+    const Report report = readReport(child);
+    QVERIFY(!report.file.isEmpty());
+    QVERIFY(report.pid != child.processId());
+    // Where it outlives its parent, so that a failure leaves no process.
+    const auto orphan = qScopeGuard([&report] {
+        if (running(report.pid))
+            ::kill(pid_t(report.pid), SIGKILL);
+    });
+    killAndCheckNothingIsLeft(child, report, machineTemporary.path());
 }
 
 void TestTestHome::runsWithAStandardStreamClosed_data()
@@ -166,19 +211,22 @@ void TestTestHome::runsWithAStandardStreamClosed()
     QVERIFY(machineTemporary.isValid());
     QProcessEnvironment closed;
     closed.insert(QLatin1String(closedStreamVariable), QString::number(stream));
-    ChildTestProgram child;
-    startChild(child, machineTemporary.path(), closed);
+    ChildTestProgram child(childVariables("program", machineTemporary.path(), closed));
+    child.start();
     const Report report = readReport(child);
     QVERIFY(!report.file.isEmpty());
     QVERIFY2(report.file.startsWith(machineTemporary.path()), qPrintable(report.file));
     QCOMPARE(readFile(report.file), QByteArray("scratch\n"));
-    killAndCheckNothingIsLeft(child, machineTemporary.path());
+    killAndCheckNothingIsLeft(child, report, machineTemporary.path());
 }
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariable(roleVariable) == QLatin1String("program"))
-        return runChild();
+    const QString role = qEnvironmentVariable(roleVariable);
+    if (role == QLatin1String("program"))
+        return runProgram();
+    if (role == QLatin1String("parent"))
+        return runParent(argc, argv);
     const TestHome home;
     QTEST_MAIN_IMPL(TestTestHome)
 }
