@@ -30,12 +30,46 @@ inline QString &mountTableRefusal()
     return refusal;
 }
 
+// Makes every mount of the program's table private from the top of the
+// table, in a chroot whose root is a plain folder: no path inside names
+// the mount that the root lies in. A chroot into `below`, a folder under
+// the root, leaves the working folder above the new root, from where ".."
+// leads on up to the top; the program then comes back into its chroot and
+// working folder. False, with errno set, where it cannot.
+inline bool makeMountsPrivateFromTheTop(const QByteArray &below)
+{
+    const int root = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int working = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    bool made = false;
+    int error = 0;
+    if (root >= 0 && working >= 0 && ::fchdir(root) == 0 && ::chroot(below.constData()) == 0) {
+        struct stat here, up;
+        while (::stat(".", &here) == 0 && ::stat("..", &up) == 0 &&
+               (here.st_dev != up.st_dev || here.st_ino != up.st_ino) && ::chdir("..") == 0) {
+        }
+        made =
+            ::chroot(".") == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        error = errno;
+        if (::fchdir(root) != 0 || ::chroot(".") != 0)
+            qFatal("cannot come back into the chroot: %s", std::strerror(errno));
+    } else {
+        error = errno;
+    }
+    if (working >= 0 && ::fchdir(working) != 0)
+        qFatal("cannot come back to the working folder: %s", std::strerror(errno));
+    ::close(root);
+    ::close(working);
+    errno = error;
+    return made;
+}
+
 // A mount namespace of the program's own, with nothing propagating back to
 // the machine's table: mounts made there are never seen outside and go
 // with the process, however it ends. unshare moves the calling thread
 // alone, so this runs before any thread exists. A child process the test
-// starts begins in its parent's table.
-inline void enterOwnMountTable()
+// starts begins in its parent's table. `below` is a folder under the root,
+// for the way out of a chroot whose root is no mount point.
+inline void enterOwnMountTable(const QByteArray &below)
 {
     const auto refused = [](const char *step) {
         mountTableRefusal() =
@@ -44,8 +78,13 @@ inline void enterOwnMountTable()
     };
     if (::unshare(CLONE_NEWNS) != 0)
         return refused("unshare");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return refused("making / private");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        // "/" is no mount point.
+        if (errno != EINVAL)
+            return refused("making / private");
+        if (!makeMountsPrivateFromTheTop(below))
+            return refused("making the chroot's mounts private from outside it");
+    }
     mountTableRefusal().clear();
 }
 
@@ -155,7 +194,7 @@ public:
             qFatal("cannot make a scratch folder: %s", qPrintable(folder.errorString()));
         sweeping = sweepWhenTheProgramEnds(folder.path(), takeParentSweeperPipe());
         program = programFileNow();
-        enterOwnMountTable();
+        enterOwnMountTable(QFile::encodeName(folder.path()));
         // Others may pass through to the scratch folders, as a test's
         // child running as nobody must, and make their own beside them.
         const QString runtime = folder.filePath(QStringLiteral("runtime"));

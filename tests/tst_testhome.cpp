@@ -10,15 +10,21 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <sys/mount.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
 
-// What the test program started as a child does, and which standard
-// stream it closes before anything else.
+// What the test program started as a child does, which standard stream
+// it closes before anything else, and the chroot it runs in.
 const char roleVariable[] = "ZEQA_TEST_HOME_ROLE";
 const char closedStreamVariable[] = "ZEQA_TEST_HOME_CLOSED_STREAM";
+const char chrootVariable[] = "ZEQA_TEST_HOME_CHROOT";
 
 // What a child test program says once its home is made, on one line.
 struct Report {
@@ -139,6 +145,86 @@ void killAndCheckNothingIsLeft(QProcess &child, const Report &report,
     QCOMPARE(entriesOf(machineTemporary), QStringList());
 }
 
+// Runs the program again in the chroot the environment names, as a
+// package build runs its tests there: by the same name, which leads to the
+// same file inside. Where it cannot, it says why as a report with no file.
+int runInChroot(char *argv[])
+{
+    const QByteArray root = qgetenv(chrootVariable);
+    const QByteArray program = QFile::encodeName(programFileNow());
+    ::unsetenv(chrootVariable);
+    if (::chroot(root.constData()) == 0 && ::chdir("/") == 0)
+        ::execv(program.constData(), argv);
+    QTextStream(stdout) << "0\t\t\tthis machine does not let the test run a program in a chroot ("
+                        << std::strerror(errno) << ')' << Qt::endl;
+    return 1;
+}
+
+// A system folder bound with all that is mounted beneath it.
+class TreeBind : public OwnMount
+{
+public:
+    TreeBind(const QString &source, const QString &target)
+        : OwnMount("bind the system's folders", QFile::encodeName(source), target, nullptr,
+                   MS_BIND | MS_REC, QByteArray())
+    {
+    }
+};
+
+// The system as a package build's chroot shows it, made in `folder`: its
+// root a bind of the system's root, or a plain folder that the system's
+// top folders are bound into, as where the chroot's files are a copy. Its
+// mounts are shared, as binds of the machine's mounts are with those, so
+// that a mount made in the chroot shows in this program's table unless it
+// was made in a private table of its own. Made in this program's own
+// table, it goes with the process.
+class SystemChroot
+{
+public:
+    SystemChroot(const QString &folder, bool rootIsAMount)
+        : top(folder, "size=64k"), root(folder + QStringLiteral("/root"))
+    {
+        if (!top.isMounted() || !QDir().mkdir(root)) {
+            whyNot = top.refusal();
+            return;
+        }
+        if (rootIsAMount) {
+            bind(QStringLiteral("/"), root);
+        } else {
+            for (const QFileInfo &entry : QDir(QStringLiteral("/"))
+                                              .entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot)) {
+                const QString inside = root + QLatin1Char('/') + entry.fileName();
+                if (entry.isSymLink())
+                    QFile::link(entry.symLinkTarget(), inside);
+                else if (entry.isDir() && QDir().mkdir(inside))
+                    bind(entry.filePath(), inside);
+            }
+        }
+        if (whyNot.isEmpty() && ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
+                                        MS_REC | MS_SHARED, nullptr) != 0)
+            whyNot = QStringLiteral("cannot share the chroot's mounts: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+
+    // Where nothing could be made, why; empty otherwise.
+    QString refusal() const { return whyNot; }
+
+    ScratchMount top;
+    const QString root;
+
+private:
+    void bind(const QString &source, const QString &target)
+    {
+        binds.push_back(std::make_unique<TreeBind>(source, target));
+        if (!binds.back()->isMounted() && whyNot.isEmpty())
+            whyNot = binds.back()->refusal();
+    }
+
+    std::vector<std::unique_ptr<TreeBind>> binds;
+    QString whyNot;
+};
+
 } // namespace
 
 // What a test program leaves on the machine when it is killed, as CTest
@@ -152,6 +238,8 @@ private slots:
     void killedProgramTakesItsChildAlong();
     void runsWithAStandardStreamClosed_data();
     void runsWithAStandardStreamClosed();
+    void runsInAChrootOfTheSystem_data();
+    void runsInAChrootOfTheSystem();
 };
 
 void TestTestHome::killedProgramLeavesNothingBehind()
@@ -220,8 +308,48 @@ void TestTestHome::runsWithAStandardStreamClosed()
     killAndCheckNothingIsLeft(child, report, machineTemporary.path());
 }
 
+void TestTestHome::runsInAChrootOfTheSystem_data()
+{
+    QTest::addColumn<bool>("rootIsAMount");
+
+    QTest::newRow("root a bind of the system's") << true;
+    QTest::newRow("root a folder the system's folders are bound into") << false;
+}
+
+// In a chroot of the system, as a package build runs the tests: a test
+// program there starts a child of its own, which mounts a tmpfs in a table
+// of its own; neither this program's table, where the chroot's mounts are
+// shared, nor the machine's shows it.
+void TestTestHome::runsInAChrootOfTheSystem()
+{
+    QFETCH(bool, rootIsAMount);
+
+    QTemporaryDir machineTemporary;
+    QTemporaryDir chrootFolder;
+    QVERIFY(machineTemporary.isValid() && chrootFolder.isValid());
+    const SystemChroot chroot(chrootFolder.path(), rootIsAMount);
+    if (!chroot.refusal().isEmpty())
+        QSKIP(qPrintable(chroot.refusal()));
+    // The same name leads to the same folder inside.
+    QProcessEnvironment inChroot;
+    inChroot.insert(QLatin1String(chrootVariable), chroot.root);
+    ChildTestProgram child(childVariables("parent", machineTemporary.path(), inChroot));
+    child.start();
+    const Report report = readReport(child);
+    if (report.file.isEmpty() && !report.refusal.isEmpty())
+        QSKIP(qPrintable(report.refusal));
+    QVERIFY(!report.file.isEmpty());
+    QVERIFY2(!report.mountPoint.isEmpty(), qPrintable(report.refusal));
+    for (const QString &table :
+         {QStringLiteral("/proc/self/mountinfo"), QStringLiteral("/proc/1/mountinfo")})
+        QVERIFY2(!readFile(table).contains(report.mountPoint), qPrintable(table));
+    killAndCheckNothingIsLeft(child, report, machineTemporary.path());
+}
+
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsSet(chrootVariable))
+        return runInChroot(argv);
     const QString role = qEnvironmentVariable(roleVariable);
     if (role == QLatin1String("program"))
         return runProgram();
