@@ -285,7 +285,13 @@ const char withoutRoot[] = "unrooted";      // runs as nobody when started with 
 const char asItIs[] = "as it is";           // held back by nothing
 
 // Exit codes of the child beside 0.
-enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4, CannotFilter = 5 };
+enum ChildFailure {
+    CannotLimit = 2,
+    NotExposed = 3,
+    CannotDropRoot = 4,
+    CannotFilter = 5,
+    NobodyShutOut = 6
+};
 
 // 0 once the child is held back by `limit`, otherwise what kept it from it.
 int limitChild(const QByteArray &limit)
@@ -313,9 +319,32 @@ int limitChild(const QByteArray &limit)
                              ::setuid(nobody) == 0 && ::geteuid() == nobody;
         // The kernel forgets the parent it was to end with once the user changes.
         endWithParent(parent);
-        return dropped ? 0 : CannotDropRoot;
+        if (!dropped)
+            return CannotDropRoot;
+        // Its home and the test's files lie in the test's temporary folder,
+        // which one closed to other users may hold.
+        const QByteArray temporary = qgetenv("TMPDIR");
+        if (::access(temporary.constData(), W_OK | X_OK) != 0) {
+            qWarning("nobody may not enter %s: %s", temporary.constData(), std::strerror(errno));
+            return NobodyShutOut;
+        }
+        return 0;
     }
     return CannotLimit;
+}
+
+// Why a child that was to run without root's rights did not run; none
+// where it did.
+const char *withoutRootRefusal(int exitCode)
+{
+    switch (exitCode) {
+    case CannotDropRoot:
+        return "this machine does not let the test run as nobody";
+    case NobodyShutOut:
+        return "nobody may not enter the test's folders: one above them is closed to other users";
+    default:
+        return nullptr;
+    }
 }
 
 // Runs one export of the 3x3 page in a child process held back by `limit`,
@@ -915,8 +944,8 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QList<Shown> shown;
     const int exitCode = exportInChildProcess(path, html, withoutRoot, shown);
     ::chmod(QFile::encodeName(folder).constData(), 0755); // so that the scratch folder goes
-    if (exitCode == CannotDropRoot)
-        QSKIP("this machine does not let the test run as nobody");
+    if (const char *refusal = withoutRootRefusal(exitCode))
+        QSKIP(refusal);
     QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2], successBox());
@@ -1059,8 +1088,8 @@ void TestExport::refusesAFileItMayNotWrite()
 
     QList<Shown> shown;
     const int exitCode = exportInChildProcess(path, false, withoutRoot, shown);
-    if (exitCode == CannotDropRoot)
-        QSKIP("this machine does not let the test run as nobody");
+    if (const char *refusal = withoutRootRefusal(exitCode))
+        QSKIP(refusal);
     QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2], failureBox(false, path, EACCES));
