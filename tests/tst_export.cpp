@@ -312,8 +312,6 @@ int limitChild(const QByteArray &limit)
     if (limit == withoutRoot) {
         if (!overridesPermissions())
             return 0;
-        // nobody may not read the X server's key: no screen of its own.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
         const pid_t parent = ::getppid();
         const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
                              ::setuid(nobody) == 0 && ::geteuid() == nobody;
@@ -349,8 +347,12 @@ const char *withoutRootRefusal(int exitCode)
 
 // Runs one export of the 3x3 page in a child process held back by `limit`,
 // and prints what the modal windows showed. The parent test checks the file.
+// The child draws offscreen: it shows the same windows there, starting in
+// half the time it takes on the X server, and nobody may not read the
+// server's key.
 int exportInChild(int argc, char **argv, const QString &target, bool html, const QByteArray &limit)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const int failure = limitChild(limit))
         return failure;
     // After the limit, so that a child run as nobody gets a home it may write.
@@ -1055,10 +1057,12 @@ void TestExport::reportsAReaderThatLeaves()
         ::close(reader);
         QSKIP("the pipe cannot be made smaller than the report");
     }
-    std::thread leave([reader] {
-        // The wait only guards against a hang, should the export never write.
+    std::atomic<bool> childEnded{false};
+    std::thread leave([reader, &childEnded] {
+        // The wait only guards against a hang, should the export never
+        // write; a child that ended without writing ends it too.
         int queued = 0;
-        for (int waited = 0; waited < 60000; ++waited) {
+        for (int waited = 0; waited < 60000 && !childEnded; ++waited) {
             if (::ioctl(reader, FIONREAD, &queued) == 0 && queued > 0)
                 break;
             ::usleep(1000);
@@ -1068,6 +1072,7 @@ void TestExport::reportsAReaderThatLeaves()
 
     QList<Shown> shown;
     const int exitCode = exportInChildProcess(fifo, true, asItIs, shown);
+    childEnded = true;
     leave.join();
     QCOMPARE(exitCode, 0);     // -1 where a signal ended it
     QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
