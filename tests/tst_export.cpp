@@ -285,7 +285,13 @@ const char withoutRoot[] = "unrooted";      // runs as nobody when started with 
 const char asItIs[] = "as it is";           // held back by nothing
 
 // Exit codes of the child beside 0.
-enum ChildFailure { CannotLimit = 2, NotExposed = 3, CannotDropRoot = 4, CannotFilter = 5 };
+enum ChildFailure {
+    CannotLimit = 2,
+    NotExposed = 3,
+    CannotDropRoot = 4,
+    CannotFilter = 5,
+    NobodyShutOut = 6
+};
 
 // 0 once the child is held back by `limit`, otherwise what kept it from it.
 int limitChild(const QByteArray &limit)
@@ -306,19 +312,47 @@ int limitChild(const QByteArray &limit)
     if (limit == withoutRoot) {
         if (!overridesPermissions())
             return 0;
-        // nobody may not read the X server's key: no screen of its own.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const pid_t parent = ::getppid();
         const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
                              ::setuid(nobody) == 0 && ::geteuid() == nobody;
-        return dropped ? 0 : CannotDropRoot;
+        // The kernel forgets the parent it was to end with once the user changes.
+        endWithParent(parent);
+        if (!dropped)
+            return CannotDropRoot;
+        // Its home and the test's files lie in the test's temporary folder,
+        // which one closed to other users may hold.
+        const QByteArray temporary = qgetenv("TMPDIR");
+        if (::access(temporary.constData(), W_OK | X_OK) != 0) {
+            qWarning("nobody may not enter %s: %s", temporary.constData(), std::strerror(errno));
+            return NobodyShutOut;
+        }
+        return 0;
     }
     return CannotLimit;
 }
 
+// Why a child that was to run without root's rights did not run; none
+// where it did.
+const char *withoutRootRefusal(int exitCode)
+{
+    switch (exitCode) {
+    case CannotDropRoot:
+        return "this machine does not let the test run as nobody";
+    case NobodyShutOut:
+        return "nobody may not enter the test's folders: one above them is closed to other users";
+    default:
+        return nullptr;
+    }
+}
+
 // Runs one export of the 3x3 page in a child process held back by `limit`,
 // and prints what the modal windows showed. The parent test checks the file.
+// The child draws offscreen: it shows the same windows there, starting in
+// half the time it takes on the X server, and nobody may not read the
+// server's key.
 int exportInChild(int argc, char **argv, const QString &target, bool html, const QByteArray &limit)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const int failure = limitChild(limit))
         return failure;
     // After the limit, so that a child run as nobody gets a home it may write.
@@ -689,14 +723,12 @@ void TestExport::failedWriteKeepsThePreviousFile()
 int TestExport::exportInChildProcess(const QString &path, bool html, const char *limit,
                                      QList<Shown> &shown)
 {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(childTargetVariable), path);
-    environment.insert(QLatin1String(childFormatVariable), html ? "1" : "0");
-    environment.insert(QLatin1String(childLimitVariable), QLatin1String(limit));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QProcessEnvironment variables;
+    variables.insert(QLatin1String(childTargetVariable), path);
+    variables.insert(QLatin1String(childFormatVariable), html ? "1" : "0");
+    variables.insert(QLatin1String(childLimitVariable), QLatin1String(limit));
+    ChildTestProgram child(variables);
+    child.start();
     // Only against a hang: the export itself takes a moment.
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit)
         return -1;
@@ -914,8 +946,8 @@ void TestExport::writesAFileInAFolderItMayNotChange()
     QList<Shown> shown;
     const int exitCode = exportInChildProcess(path, html, withoutRoot, shown);
     ::chmod(QFile::encodeName(folder).constData(), 0755); // so that the scratch folder goes
-    if (exitCode == CannotDropRoot)
-        QSKIP("this machine does not let the test run as nobody");
+    if (const char *refusal = withoutRootRefusal(exitCode))
+        QSKIP(refusal);
     QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2], successBox());
@@ -1025,10 +1057,12 @@ void TestExport::reportsAReaderThatLeaves()
         ::close(reader);
         QSKIP("the pipe cannot be made smaller than the report");
     }
-    std::thread leave([reader] {
-        // The wait only guards against a hang, should the export never write.
+    std::atomic<bool> childEnded{false};
+    std::thread leave([reader, &childEnded] {
+        // The wait only guards against a hang, should the export never
+        // write; a child that ended without writing ends it too.
         int queued = 0;
-        for (int waited = 0; waited < 60000; ++waited) {
+        for (int waited = 0; waited < 60000 && !childEnded; ++waited) {
             if (::ioctl(reader, FIONREAD, &queued) == 0 && queued > 0)
                 break;
             ::usleep(1000);
@@ -1038,6 +1072,7 @@ void TestExport::reportsAReaderThatLeaves()
 
     QList<Shown> shown;
     const int exitCode = exportInChildProcess(fifo, true, asItIs, shown);
+    childEnded = true;
     leave.join();
     QCOMPARE(exitCode, 0);     // -1 where a signal ended it
     QCOMPARE(shown.size(), 3); // the dialog, its question to replace, the box
@@ -1058,8 +1093,8 @@ void TestExport::refusesAFileItMayNotWrite()
 
     QList<Shown> shown;
     const int exitCode = exportInChildProcess(path, false, withoutRoot, shown);
-    if (exitCode == CannotDropRoot)
-        QSKIP("this machine does not let the test run as nobody");
+    if (const char *refusal = withoutRootRefusal(exitCode))
+        QSKIP(refusal);
     QCOMPARE(exitCode, 0);
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2], failureBox(false, path, EACCES));

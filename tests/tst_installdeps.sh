@@ -48,17 +48,26 @@ chmod 755 "$work/bin/"* "$work/refusing-sudo/sudo" "$work/granting-sudo/"*
 
 failures=0
 
-# Runs the script as an ordinary user with the shims first on PATH, and
-# with a front end of the user's own that must not reach apt-get; sets
-# status and leaves the output in $work/out.
+# The script must run as an ordinary user: as nobody where this user may
+# run a command as another and nobody may read the copy, found by trying,
+# as the machine may refuse either (root of a user namespace may not set
+# nobody's groups; a temporary folder only root may enter keeps nobody
+# out); otherwise as this user, unless the script would take it for root.
+if runuser -u nobody -- sh -c ': <"$1"' sh "$script" 2>"$work/refusal"; then
+    as_user="runuser -u nobody --"
+elif [ "$(id -u)" -ne 0 ]; then
+    as_user=""
+else
+    echo "SKIP: the script cannot be run as a user other than root here: $(cat "$work/refusal")"
+    exit 77
+fi
+
+# Runs the script as that user with the shims first on PATH, and with a
+# front end of the user's own that must not reach apt-get; sets status and
+# leaves the output in $work/out.
 run_script() {
     status=0
-    if [ "$(id -u)" -eq 0 ]; then
-        runuser -u nobody -- env PATH="$1" DEBIAN_FRONTEND=dialog sh "$script" \
-            >"$work/out" 2>&1 || status=$?
-    else
-        env PATH="$1" DEBIAN_FRONTEND=dialog sh "$script" >"$work/out" 2>&1 || status=$?
-    fi
+    $as_user env PATH="$1" DEBIAN_FRONTEND=dialog sh "$script" >"$work/out" 2>&1 || status=$?
 }
 
 fail() {
