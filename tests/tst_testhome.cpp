@@ -164,10 +164,9 @@ int runInChroot(char *argv[])
 class TreeBind : public OwnMount
 {
 public:
-    TreeBind(const QString &source, const QString &target)
-        : OwnMount("bind the system's folders", QFile::encodeName(source), target, nullptr,
-                   MS_BIND | MS_REC, QByteArray())
+    TreeBind(const QString &source, const QString &target) : OwnMount(target, QByteArray())
     {
+        mountOwn("bind the system's folders", QFile::encodeName(source), nullptr, MS_BIND | MS_REC);
     }
 };
 
