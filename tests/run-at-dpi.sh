@@ -15,20 +15,15 @@ shift
 # The watcher writes the server's display number, then closes its output.
 # -displayfd: the server picks a free display itself, so that servers
 # started side by side never take the same one. -noreset: without it the
-# server starts afresh, dropping the resources, when xrdb disconnects. A
-# process that has ended but not yet been waited for has gone too.
+# server starts afresh, dropping the resources, when xrdb disconnects.
 display=$( (setsid sh -c '
     Xvfb -displayfd 3 -screen 0 2560x2048x24 -noreset -nolisten tcp 3>&1 >&2 &
     server=$!
     exec >/dev/null
-    while status=$(cat "/proc/$1/stat" 2>/dev/null); do
-        status=${status##*) }
-        [ "${status%% *}" != Z ] || break
-        sleep 0.2
-    done
+    sh "$2" "$1"
     kill "$server" 2>/dev/null || :
     wait "$server" || :
-' sh "$$" &) )
+' sh "$$" "$(dirname "$0")/when-gone.sh" &) )
 if [ -z "$display" ]; then
     echo "run-at-dpi.sh: the X server did not start" >&2
     exit 1

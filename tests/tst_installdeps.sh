@@ -8,7 +8,8 @@
 set -eu
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Removed once the test has ended, however it ends, killed too.
+setsid sh "$(dirname "$0")/when-gone.sh" "$$" rm -rf "$work" </dev/null >/dev/null 2>&1 &
 chmod 755 "$work"
 mkdir "$work/bin" "$work/refusing-sudo" "$work/granting-sudo"
 # A copy that the ordinary user can read wherever the checkout lies.

@@ -6,7 +6,8 @@
 set -eu
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Removed once the test has ended, however it ends, killed too.
+setsid sh "$(dirname "$0")/when-gone.sh" "$$" rm -rf "$work" </dev/null >/dev/null 2>&1 &
 # A checkout of its own, with stand-ins for the build and the program.
 mkdir "$work/tools" "$work/build"
 cp "$1" "$work/tools/run"

@@ -7,6 +7,8 @@
 set -eu
 
 work=$(mktemp -d)
+# Removed once the test has ended, however it ends, killed too.
+setsid sh "$(dirname "$0")/when-gone.sh" "$$" rm -rf "$work" </dev/null >/dev/null 2>&1 &
 mkdir "$work/tmp"
 started=""
 # What a failed case left running goes with the test: the server, asked
@@ -23,7 +25,6 @@ clean_up() {
         done
         kill -9 "$pid" 2>/dev/null || :
     done
-    rm -rf "$work"
 }
 trap clean_up EXIT
 
